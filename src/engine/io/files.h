@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jovra {
+
+using Bytes = std::vector<std::uint8_t>;
+using Path = std::filesystem::path;
+
+/// The largest file that is read whole, unless the caller sets another limit.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{128} << 20;
+
+/// Whether a change to the file system was made.
+struct [[nodiscard]] Outcome {
+    std::string error; ///< Why not, in words fit for the player. Empty on success.
+
+    explicit operator bool() const { return error.empty(); }
+};
+
+/// The whole file. None when it is missing, unreadable, not a regular file or larger than `maxBytes`.
+std::optional<Bytes> ReadBytes(const Path& file, std::size_t maxBytes = kMaxFileBytes);
+std::optional<std::string> ReadText(const Path& file, std::size_t maxBytes = kMaxFileBytes);
+
+/// Replaces the file whole, creating its folder if need be. A failure or a crash leaves the old file as it was.
+Outcome WriteBytes(const Path& file, std::span<const std::uint8_t> bytes);
+Outcome WriteText(const Path& file, std::string_view text);
+
+/// These replace the target as `WriteBytes` does.
+Outcome CopyFile(const Path& from, const Path& to);
+Outcome MoveFile(const Path& from, const Path& to);
+
+/// Removing a file that is already gone succeeds.
+Outcome RemoveFile(const Path& file);
+Outcome MakeFolder(const Path& folder);
+
+bool FileExists(const Path& file);
+bool FolderExists(const Path& folder);
+
+/// Full paths sorted by name, without hidden entries; empty for a folder that cannot be listed.
+/// `extension` includes its dot and is compared exactly.
+std::vector<Path> ListFiles(const Path& folder, std::string_view extension = {});
+std::vector<Path> ListFolders(const Path& folder);
+
+} // namespace jovra

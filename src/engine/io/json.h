@@ -1,0 +1,173 @@
+#pragma once
+
+#include "engine/io/files.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <concepts>
+#include <functional>
+#include <type_traits>
+
+/// Lists the fields that a record stores, in file order. Each key is its field's name:
+///
+///     struct Hinge {
+///         int index = -1;
+///         glm::vec2 limits{};
+///         JSON_FIELDS(index, limits)
+///     };
+///
+/// A field is a bool, int, enum, float, string, `Bytes`, vector, colour or record, or a `std::vector` or
+/// `std::optional` of these. A record whose keys differ from its fields' names writes `Fields` by hand.
+#define JSON_FIELDS(...)                                                                                               \
+    void Fields(::jovra::JsonCursor& json) {                                                                           \
+        json.Each(#__VA_ARGS__, __VA_ARGS__);                                                                          \
+    }
+
+/// As `JSON_FIELDS`, for a record that extends `Base`, whose keys come first.
+#define JSON_FIELDS_AFTER(Base, ...)                                                                                   \
+    void Fields(::jovra::JsonCursor& json) {                                                                           \
+        Base::Fields(json);                                                                                            \
+        json.Each(#__VA_ARGS__, __VA_ARGS__);                                                                          \
+    }
+
+namespace jovra {
+
+/// A place in a JSON document that is being read or written. One walk over a record's fields serves both.
+class JsonCursor {
+public:
+    virtual ~JsonCursor() = default;
+
+    template <class T>
+    void Field(std::string_view key, T& value) {
+        if (!EnterKey(key)) return;
+        Transfer(value);
+        Leave();
+    }
+
+    /// An optional field has no key while it is empty.
+    template <class T>
+    void Field(std::string_view key, std::optional<T>& value) {
+        if ((!value && !IsReading()) || !EnterKey(key)) return;
+        T held = value.value_or(T{});
+        if (Transfer(held)) value = std::move(held);
+        Leave();
+    }
+
+    /// `keys` has one name for each value, with commas between.
+    template <class... T>
+    void Each(std::string_view keys, T&... values) {
+        (Field(TakeKey(keys), values), ...);
+    }
+
+    /// Stores a colour that is kept in a plain vector, with the keys r, g, b and a.
+    void ColorField(std::string_view key, glm::vec4& color) {
+        if (!EnterKey(key)) return;
+        Members("r,g,b,a", color.x, color.y, color.z, color.w);
+        Leave();
+    }
+
+    /// Reads or writes the value at the cursor. False, with `value` untouched, when the document has another type.
+    template <class T>
+    bool Transfer(T& value) {
+        if constexpr (requires { value.Fields(*this); }) {
+            if (!OpenObject()) return false;
+            value.Fields(*this);
+            return true;
+        } else if constexpr (std::is_enum_v<T>) {
+            int number = static_cast<int>(value);
+            if (!Plain(number)) return false;
+            if (IsReading()) value = static_cast<T>(number);
+            return true;
+        } else if constexpr (requires { value.r + value.g + value.b + value.a; } && !std::same_as<T, glm::vec4>) {
+            return Members("r,g,b,a", value.r, value.g, value.b, value.a);
+        } else {
+            return Plain(value);
+        }
+    }
+
+protected:
+    virtual bool IsReading() const = 0;
+    virtual bool OpenObject() = 0;
+    /// The number of items to visit: `size` when writing, the document's when reading.
+    virtual std::optional<std::size_t> OpenList(std::size_t size) = 0;
+    virtual bool EnterKey(std::string_view key) = 0;
+    virtual void EnterItem(std::size_t index) = 0;
+    virtual void Leave() = 0;
+
+    virtual bool Plain(bool& value) = 0;
+    virtual bool Plain(int& value) = 0;
+    virtual bool Plain(float& value) = 0;
+    virtual bool Plain(std::string& value) = 0;
+    virtual bool Plain(Bytes& value) = 0;
+
+private:
+    static std::string_view TakeKey(std::string_view& keys);
+
+    template <class... T>
+    bool Members(std::string_view keys, T&... values) {
+        if (!OpenObject()) return false;
+        Each(keys, values...);
+        return true;
+    }
+
+    bool Plain(glm::vec2& value) { return Members("x,y", value.x, value.y); }
+    bool Plain(glm::vec3& value) { return Members("x,y,z", value.x, value.y, value.z); }
+    bool Plain(glm::vec4& value) { return Members("x,y,z,w", value.x, value.y, value.z, value.w); }
+
+    template <class T>
+    bool Plain(std::vector<T>& list) {
+        const std::optional<std::size_t> size = OpenList(list.size());
+        if (!size) return false;
+        if (IsReading()) list.assign(*size, T{});
+        for (std::size_t index = 0; index < *size; ++index) {
+            EnterItem(index);
+            Transfer(list[index]);
+            Leave();
+        }
+        return true;
+    }
+};
+
+namespace detail {
+
+using JsonWalk = std::function<void(JsonCursor&)>;
+
+bool WalkJson(std::string_view text, const JsonWalk& walk);
+std::optional<std::string> BuildJson(std::string_view base, const JsonWalk& walk);
+
+} // namespace detail
+
+/// Compact text with every field, in declared order. A float that is not finite is written as 0.
+template <class Record>
+std::string ToJson(const Record& record) {
+    return *detail::BuildJson("{}", [&](JsonCursor& json) { json.Transfer(const_cast<Record&>(record)); });
+}
+
+/// None when `text` is not one JSON object, or is unreasonably deep or large. A key that is missing or holds another
+/// type leaves its field as it is in `defaults`; unknown keys are skipped.
+template <class Record>
+std::optional<Record> FromJson(std::string_view text, Record defaults = {}) {
+    if (!detail::WalkJson(text, [&](JsonCursor& json) { json.Transfer(defaults); })) return std::nullopt;
+    return defaults;
+}
+
+/// `text` with one top-level key set; all other keys keep their values and order. None when it does not parse.
+template <class T>
+std::optional<std::string> PatchJson(std::string_view text, std::string_view key, T value) {
+    return detail::BuildJson(text, [&](JsonCursor& json) { json.Field(key, value); });
+}
+
+template <class Record>
+std::optional<Record> ReadRecord(const Path& file, Record defaults = {}) {
+    const std::optional<std::string> text = ReadText(file);
+    return text ? FromJson(*text, std::move(defaults)) : std::nullopt;
+}
+
+template <class Record>
+Outcome WriteRecord(const Path& file, const Record& record) {
+    return WriteText(file, ToJson(record));
+}
+
+} // namespace jovra

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/io/files.h"
+
+#include <glm/vec2.hpp>
+
+namespace jovra {
+
+/// The longest side, in pixels, of a picture in a save or a mod.
+inline constexpr int kMaxPictureSide = 1024;
+
+/// RGBA8 pixels with straight alpha, row 0 at the bottom.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    Bytes pixels; ///< width * height * 4 bytes.
+};
+
+/// The size that a PNG or JPEG claims, read without decoding it. None for other data.
+std::optional<glm::ivec2> PictureSize(std::span<const std::uint8_t> data);
+
+/// Decodes a PNG or a JPEG. None when it is broken or a side is longer than `maxSide`, which is checked first.
+std::optional<Picture> DecodePicture(std::span<const std::uint8_t> data, int maxSide = kMaxPictureSide);
+std::optional<Picture> ReadPicture(const Path& file, int maxSide = kMaxPictureSide);
+
+/// Lossless, also for the colour of transparent pixels. Empty when the picture is empty or its size is wrong.
+Bytes EncodePng(const Picture& picture);
+
+} // namespace jovra

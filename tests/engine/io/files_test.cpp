@@ -1,0 +1,108 @@
+#include "engine/io/folders.h"
+#include "engine/io/zip.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace jovra {
+namespace {
+
+class Files : public testing::Test {
+protected:
+    Path Put(const Path& name, std::string_view text) {
+        EXPECT_TRUE(WriteText(folder / name, text));
+        return folder / name;
+    }
+
+    /// An archive of "good" and a second file whose six-character name is then overwritten with `name`.
+    Path ArchiveNaming(std::string_view name) {
+        const std::vector files{Put("in/good", "1"), Put("in/XXXXXX", "2")};
+        EXPECT_TRUE(PackZip(files, folder / "pack.zip"));
+        std::string bytes = ReadText(folder / "pack.zip").value();
+        for (auto at = bytes.find("XXXXXX"); at != std::string::npos; at = bytes.find("XXXXXX"))
+            bytes.replace(at, 6, name);
+        return Put("pack.zip", bytes);
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(Files, ReadsAreBoundedAndListingsSorted) {
+    const Path b = Put("new/b.save", "12345");
+    const Path a = Put("new/a.save", "");
+    Put("new/c.SAVE", "");
+    Put("new/d.save/inner", "");
+
+    EXPECT_EQ(ReadText(b, 5), "12345");
+    EXPECT_EQ(ReadText(a), "");
+    EXPECT_FALSE(ReadText(b, 4));
+    EXPECT_FALSE(ReadText(folder / "new"));
+    EXPECT_EQ(ListFiles(folder / "new", ".save"), (std::vector{a, b}));
+    EXPECT_EQ(ListFolders(folder / "new"), std::vector{folder / "new/d.save"});
+    EXPECT_TRUE(ListFiles(folder / "missing").empty());
+}
+
+TEST_F(Files, AWriteThatFailsHalfwayKeepsTheOldFile) {
+    const Path file = Put("save", "old");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{10, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const Outcome outcome = WriteText(file, std::string(100, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(ReadText(file), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Root()), {}), 1);
+}
+
+TEST_F(Files, CopyingOrMovingOntoItselfLosesNothing) {
+    const Path file = Put("save", "data");
+    EXPECT_TRUE(CopyFile(file, file));
+    EXPECT_TRUE(MoveFile(file, file));
+    EXPECT_TRUE(MoveFile(file, folder / "elsewhere/save"));
+    EXPECT_EQ(ReadText(folder / "elsewhere/save"), "data");
+    EXPECT_FALSE(CopyFile(file, folder / "copy"));
+}
+
+TEST_F(Files, UserFoldersFollowTheXdgSettings) {
+    Put("config/user-dirs.dirs", "# comment\nXDG_DOWNLOAD_DIR=\"$HOME/My Files\"\n");
+    setenv("HOME", "/home/ada", 1);
+    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", "relative", 1);
+    unsetenv("XDG_DOWNLOAD_DIR");
+    unsetenv("XDG_PICTURES_DIR");
+
+    const FolderSet folders = DefaultFolders();
+    EXPECT_EQ(folders.data, "/home/ada/.local/share/jovra");
+    EXPECT_EQ(folders.downloads, "/home/ada/My Files");
+    EXPECT_EQ(folders.pictures, "/home/ada/Pictures");
+}
+
+TEST_F(Files, ZipsUnpackOverOlderFiles) {
+    Put("out/good", "older");
+    ASSERT_TRUE(UnpackZip(ArchiveNaming("sub/ok"), folder / "out"));
+    EXPECT_EQ(ReadText(folder / "out/good"), "1");
+    EXPECT_EQ(ReadText(folder / "out/sub/ok"), "2");
+    EXPECT_FALSE(PackZip(std::vector{folder / "missing"}, folder / "other.zip"));
+}
+
+TEST_F(Files, HostileZipsWriteNothing) {
+    const Path out = folder / "out";
+    ASSERT_TRUE(MakeFolder(out));
+    std::filesystem::create_directory_symlink(folder.Root(), out / "link");
+
+    for (const char* name : {"../bad", "..\\bad", "/tmp/x", "link/x"})
+        EXPECT_FALSE(UnpackZip(ArchiveNaming(name), out)) << name;
+    EXPECT_FALSE(UnpackZip(ArchiveNaming("second"), out, {.maxEntries = 1}));
+    EXPECT_FALSE(UnpackZip(ArchiveNaming("second"), out, {.maxTotalBytes = 1}));
+    EXPECT_FALSE(UnpackZip(Put("text.zip", "not an archive"), out));
+    EXPECT_TRUE(ListFiles(out).empty());
+}
+
+} // namespace
+} // namespace jovra
