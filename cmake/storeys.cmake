@@ -1,0 +1,15 @@
+# Makes a library of some folders of src/. Its include path holds links to just those folders, so a storey can include
+# only itself and the storeys that it is linked to.
+function(add_storey name)
+    cmake_parse_arguments(PARSE_ARGV 1 storey "" "" FOLDERS)
+    set(view ${PROJECT_BINARY_DIR}/include/${name})
+    file(MAKE_DIRECTORY ${view})
+    add_library(${name} STATIC)
+    foreach(folder IN LISTS storey_FOLDERS)
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${view}/${folder} SYMBOLIC)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+        target_sources(${name} PRIVATE ${sources})
+    endforeach()
+    target_include_directories(${name} PUBLIC ${view})
+    target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})
+endfunction()

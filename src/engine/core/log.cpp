@@ -1,0 +1,44 @@
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace jovra {
+
+namespace {
+
+constexpr std::size_t kKeptLines = 500;
+
+std::deque<std::string> lines;
+std::deque<std::string> faults;
+
+void Remember(std::deque<std::string>& list, std::string line) {
+    if (list.size() == kKeptLines) list.pop_front();
+    list.push_back(std::move(line));
+}
+
+} // namespace
+
+void Log(std::string line) {
+    // Something that goes wrong every frame would otherwise flood the terminal.
+    if (lines.empty() || lines.back() != line) std::fprintf(stderr, "%s\n", line.c_str());
+    Remember(lines, std::move(line));
+}
+
+void LogFault(const std::string& line) {
+    Remember(faults, line);
+    Log("Error: " + line);
+}
+
+const std::deque<std::string>& LogLines() { return lines; }
+
+bool WasLogged(std::string_view text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [text](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+std::deque<std::string> TakeFaults() { return std::exchange(faults, {}); }
+
+void ClearLog() { lines.clear(); }
+
+} // namespace jovra
