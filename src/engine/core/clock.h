@@ -23,10 +23,14 @@ inline Clock clock;
 inline float timeScale = 1;
 } // namespace detail
 
-inline const Clock& Time() { return detail::clock; }
+inline const Clock& Time() {
+    return detail::clock;
+}
 
 /// 0 pauses. A new value reads back at once, and counts from the next frame.
-inline float TimeScale() { return detail::timeScale; }
+inline float TimeScale() {
+    return detail::timeScale;
+}
 void SetTimeScale(float scale);
 
 } // namespace jovra

@@ -8,7 +8,9 @@ std::size_t detail::NewTypeIndex() {
     return next++;
 }
 
-std::string Component::Describe() const { return TypeName() + " of " + owner_->Describe(); }
+std::string Component::Describe() const {
+    return TypeName() + " of " + owner_->Describe();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -19,20 +21,26 @@ void Component::SetEnabled(bool enabled) {
     SyncAttachment();
 }
 
-bool Component::IsDoomed() const { return doomed_ || owner_->IsDoomed(); }
+bool Component::IsDoomed() const {
+    return doomed_ || owner_->IsDoomed();
+}
 
 Routine Component::Run(Task task) {
     if (!owner_->IsRunning()) return {};
     return Use<Scheduler>().Start({*this, &taskEpoch_, taskEpoch_}, std::move(task));
 }
 
-Routine Component::After(float seconds, std::function<void()> call) { return Every(0, seconds, std::move(call)); }
+Routine Component::After(float seconds, std::function<void()> call) {
+    return Every(0, seconds, std::move(call));
+}
 
 Routine Component::Every(float period, float firstDelay, std::function<void()> call) {
     return Use<Scheduler>().Start({*this, &timerEpoch_, timerEpoch_}, firstDelay, period, std::move(call));
 }
 
-bool Component::ShouldRun() const { return enabled_ && !dying_ && owner_->IsRunning(); }
+bool Component::ShouldRun() const {
+    return enabled_ && !dying_ && owner_->IsRunning();
+}
 
 // Any callback may switch objects on or off, so the two Sync operations compare what is with what should be, and do no
 // harm when called once too often.

@@ -114,7 +114,8 @@ public:
     Routine Every(float period, float firstDelay, std::function<void()> call);
     void StopTimers() { ++timerEpoch_; }
 
-    /// Once, when its object first runs: inside `Clone`, `Add` or `SetActive`, on the finished hierarchy, parents first.
+    /// Once, when its object first runs: inside `Clone`, `Add` or `SetActive`, on the finished hierarchy, parents
+    /// first.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     /// Once, later than `OnCreate` but before its first frame, step or contact.

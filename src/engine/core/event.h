@@ -40,8 +40,10 @@ public:
     template <class Call>
     void Bind(Call call) {
         Append({}, true, [call = std::move(call)](Entity*, Args... args) {
-            if constexpr (std::invocable<const Call&, Args...>) call(args...);
-            else call();
+            if constexpr (std::invocable<const Call&, Args...>)
+                call(args...);
+            else
+                call();
         });
     }
 
@@ -95,8 +97,10 @@ private:
                 std::invoke(call, static_cast<T&>(*entity), fixed..., args...);
             else if constexpr (std::invocable<const Call&, T&, const Fixed&...>)
                 std::invoke(call, static_cast<T&>(*entity), fixed...);
-            else if constexpr (std::invocable<const Call&, Args...>) call(args...);
-            else call();
+            else if constexpr (std::invocable<const Call&, Args...>)
+                call(args...);
+            else
+                call();
         });
     }
 

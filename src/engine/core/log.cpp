@@ -30,15 +30,21 @@ void LogFault(const std::string& line) {
     Log("Error: " + line);
 }
 
-const std::deque<std::string>& LogLines() { return lines; }
+const std::deque<std::string>& LogLines() {
+    return lines;
+}
 
 bool WasLogged(std::string_view text) {
     return std::any_of(lines.begin(), lines.end(),
                        [text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
-std::deque<std::string> TakeFaults() { return std::exchange(faults, {}); }
+std::deque<std::string> TakeFaults() {
+    return std::exchange(faults, {});
+}
 
-void ClearLog() { lines.clear(); }
+void ClearLog() {
+    lines.clear();
+}
 
 } // namespace jovra

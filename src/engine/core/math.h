@@ -17,21 +17,31 @@ using Vec2i = glm::ivec2;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-constexpr float Radians(float degrees) { return degrees * (kPi / 180); }
-constexpr float Degrees(float radians) { return radians * (180 / kPi); }
+constexpr float Radians(float degrees) {
+    return degrees * (kPi / 180);
+}
+constexpr float Degrees(float radians) {
+    return radians * (180 / kPi);
+}
 
 /// Tests the lower bound first, so `min` may exceed `max`.
 template <class T>
 constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
     return value < min ? min : value > max ? max : value;
 }
-constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0, 1);
+}
 
 /// Zero counts as positive.
-constexpr float Sign(float value) { return value < 0 ? -1.f : 1.f; }
+constexpr float Sign(float value) {
+    return value < 0 ? -1.f : 1.f;
+}
 
 /// Halves go to the even neighbour.
-inline float Round(float value) { return std::nearbyint(value); }
+inline float Round(float value) {
+    return std::nearbyint(value);
+}
 
 /// Like `Round`, but safe for any value: NaN gives 0 and huge numbers saturate.
 inline int RoundToInt(float value) {
@@ -72,14 +82,28 @@ inline float AngleBetween(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-inline float LerpAngle(float from, float to, float t) { return from + AngleBetween(from, to) * Clamp01(t); }
+inline float LerpAngle(float from, float to, float t) {
+    return from + AngleBetween(from, to) * Clamp01(t);
+}
 
-inline float Length(Vec2 v) { return glm::length(v); }
-inline float Length(Vec3 v) { return glm::length(v); }
-inline float Distance(Vec2 a, Vec2 b) { return glm::distance(a, b); }
-inline float Distance(Vec3 a, Vec3 b) { return glm::distance(a, b); }
-inline float Dot(Vec2 a, Vec2 b) { return glm::dot(a, b); }
-inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+inline float Length(Vec2 v) {
+    return glm::length(v);
+}
+inline float Length(Vec3 v) {
+    return glm::length(v);
+}
+inline float Distance(Vec2 a, Vec2 b) {
+    return glm::distance(a, b);
+}
+inline float Distance(Vec3 a, Vec3 b) {
+    return glm::distance(a, b);
+}
+inline float Dot(Vec2 a, Vec2 b) {
+    return glm::dot(a, b);
+}
+inline float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 /// A vector too short to have a direction gives zero.
 template <glm::length_t N>
@@ -89,18 +113,32 @@ glm::vec<N, float> Normalized(glm::vec<N, float> v) {
 }
 
 /// The unit vector at an angle in degrees, anticlockwise from +x.
-inline Vec2 Direction(float degrees) { return {std::cos(Radians(degrees)), std::sin(Radians(degrees))}; }
+inline Vec2 Direction(float degrees) {
+    return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
+}
 
 /// The angle of a vector in degrees, from -180 to 180.
-inline float AngleOf(Vec2 v) { return Degrees(std::atan2(v.y, v.x)); }
+inline float AngleOf(Vec2 v) {
+    return Degrees(std::atan2(v.y, v.x));
+}
 
 /// Turns `v` by the angle of the unit vector `turn`.
-inline Vec2 Rotated(Vec2 v, Vec2 turn) { return {v.x * turn.x - v.y * turn.y, v.x * turn.y + v.y * turn.x}; }
-inline Vec2 Rotated(Vec2 v, float degrees) { return Rotated(v, Direction(degrees)); }
+inline Vec2 Rotated(Vec2 v, Vec2 turn) {
+    return {v.x * turn.x - v.y * turn.y, v.x * turn.y + v.y * turn.x};
+}
+inline Vec2 Rotated(Vec2 v, float degrees) {
+    return Rotated(v, Direction(degrees));
+}
 
-inline bool IsFinite(float value) { return std::isfinite(value); }
-inline bool IsFinite(Vec2 v) { return IsFinite(v.x) && IsFinite(v.y); }
-inline bool IsFinite(Vec3 v) { return IsFinite(Vec2(v)) && IsFinite(v.z); }
+inline bool IsFinite(float value) {
+    return std::isfinite(value);
+}
+inline bool IsFinite(Vec2 v) {
+    return IsFinite(v.x) && IsFinite(v.y);
+}
+inline bool IsFinite(Vec3 v) {
+    return IsFinite(Vec2(v)) && IsFinite(v.z);
+}
 
 /// Equality that forgives rounding: the squared differences add up to less than this.
 constexpr float kSameEpsilon = 1e-10f;

@@ -38,7 +38,9 @@ Object::Object(const Object& original)
 
 Object::~Object() = default;
 
-std::string Object::Describe() const { return '"' + name + '"'; }
+std::string Object::Describe() const {
+    return '"' + name + '"';
+}
 
 void Object::SetLayer(int layer) {
     constexpr int kLayerCount = 32;
@@ -54,11 +56,17 @@ void Object::SetActive(bool active) {
     RefreshRunning();
 }
 
-bool Object::IsDoomed() const { return doomed_ || (parent_ && parent_->IsDoomed()); }
+bool Object::IsDoomed() const {
+    return doomed_ || (parent_ && parent_->IsDoomed());
+}
 
-Object& Object::Root() { return parent_ ? parent_->Root() : *this; }
+Object& Object::Root() {
+    return parent_ ? parent_->Root() : *this;
+}
 
-bool Object::IsWithin(const Object& other) const { return this == &other || (parent_ && parent_->IsWithin(other)); }
+bool Object::IsWithin(const Object& other) const {
+    return this == &other || (parent_ && parent_->IsWithin(other));
+}
 
 void Object::SetParent(const Ref<Object>& parent, Keep keep) {
     Object* const target = parent.Get();
@@ -69,10 +77,13 @@ void Object::SetParent(const Ref<Object>& parent, Keep keep) {
     Link(Unlink(), target);
 
     const Object* frame = PoseParent();
-    if (keep == Keep::LocalPose || ignoresParentPose_) local_ = local;
-    else local_ = frame ? frame->world_.ToLocal(world_) : world_;
+    if (keep == Keep::LocalPose || ignoresParentPose_)
+        local_ = local;
+    else
+        local_ = frame ? frame->world_.ToLocal(world_) : world_;
 
-    ForEach([](Object& object) { object.CallHook(kOnReparented, [](Component& c) { c.OnReparented(); }); }, Search::All);
+    ForEach([](Object& object) { object.CallHook(kOnReparented, [](Component& c) { c.OnReparented(); }); },
+            Search::All);
 
     // Under a parent that is squashed flat, no local pose can keep the world pose.
     const bool squashed = frame && frame->world_.scale.x * frame->world_.scale.y == 0;
@@ -99,7 +110,9 @@ std::vector<Ref<Object>> Object::ChildList() const {
     return list;
 }
 
-int Object::SiblingIndex() const { return static_cast<int>(PlaceOf(Siblings(), *this) - Siblings().begin()); }
+int Object::SiblingIndex() const {
+    return static_cast<int>(PlaceOf(Siblings(), *this) - Siblings().begin());
+}
 
 void Object::SetSiblingIndex(int index) {
     if (dying_) return;

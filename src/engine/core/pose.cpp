@@ -9,7 +9,9 @@ float Divide(float value, float divisor, float fallback) {
     return IsFinite(quotient) ? quotient : fallback;
 }
 
-Vec2 Opposite(Vec2 turn) { return {turn.x, -turn.y}; }
+Vec2 Opposite(Vec2 turn) {
+    return {turn.x, -turn.y};
+}
 
 } // namespace
 

@@ -11,7 +11,9 @@ std::mt19937_64 source;
 
 } // namespace
 
-void SeedRandom(std::uint64_t seed) { source.seed(seed); }
+void SeedRandom(std::uint64_t seed) {
+    source.seed(seed);
+}
 
 float RandomFloat(float min, float max) {
     constexpr int kBits = 24;
@@ -25,7 +27,9 @@ int RandomInt(int min, int end) {
     return static_cast<int>(min + static_cast<std::int64_t>(source() % span));
 }
 
-Vec2 RandomDirection() { return Direction(RandomFloat(0, 360)); }
+Vec2 RandomDirection() {
+    return Direction(RandomFloat(0, 360));
+}
 
 Vec2 RandomInUnitCircle() {
     const Vec2 direction = RandomDirection();

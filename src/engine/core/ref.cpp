@@ -2,8 +2,9 @@
 
 #include "engine/core/log.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
 
 namespace jovra {
@@ -38,7 +39,9 @@ Entity::Entity(const Entity& original) {
     id_ = Occupy(reserved != 0 ? reserved : TakeSlot(), this);
 }
 
-Entity::~Entity() { Expire(); }
+Entity::~Entity() {
+    Expire();
+}
 
 void Entity::Expire() {
     detail::Slot& slot = slots[id_.slot];

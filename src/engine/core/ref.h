@@ -33,7 +33,9 @@ inline std::vector<Slot> slots(1);
 inline bool cloning = false;
 
 EntityId IdOfCopy(EntityId original);
-inline EntityId Remapped(EntityId id) { return cloning ? IdOfCopy(id) : id; }
+inline EntityId Remapped(EntityId id) {
+    return cloning ? IdOfCopy(id) : id;
+}
 
 /// While one exists, references to the entities it was given turn into references to their copies as they are copied.
 class CloneScope {
@@ -74,8 +76,9 @@ private:
     EntityId id_;
 };
 
-/// A weak reference. It reads as none once its target is destroyed; using it then throws a `std::logic_error`, which the
-/// engine logs, and which ends only the callback that it happened in. `T` may be an incomplete type where it is declared.
+/// A weak reference. It reads as none once its target is destroyed; using it then throws a `std::logic_error`, which
+/// the engine logs, and which ends only the callback that it happened in. `T` may be an incomplete type where it is
+/// declared.
 template <class T>
 class Ref {
 public:

@@ -9,11 +9,15 @@ namespace {
 /// Durations are floats and the clock adds up floats, so a wait of whole frames may fall short by a rounding error.
 constexpr double kSlackSeconds = 1e-6;
 
-bool HasPassed(double due, double now) { return due <= now + kSlackSeconds; }
+bool HasPassed(double due, double now) {
+    return due <= now + kSlackSeconds;
+}
 
 } // namespace
 
-void Wait::await_suspend(std::coroutine_handle<> waiter) const { Use<Scheduler>().Suspend(waiter, *this); }
+void Wait::await_suspend(std::coroutine_handle<> waiter) const {
+    Use<Scheduler>().Suspend(waiter, *this);
+}
 
 bool Routine::IsRunning() const {
     const auto job = job_.lock();
@@ -33,7 +37,8 @@ Routine Scheduler::Start(Job job, Task task) {
 }
 
 Routine Scheduler::Start(Job job, float delay, float period, std::function<void()> call) {
-    timers_.push_back(std::make_shared<TimerJob>(TimerJob{std::move(job), Time().now + delay, period, std::move(call)}));
+    timers_.push_back(
+        std::make_shared<TimerJob>(TimerJob{std::move(job), Time().now + delay, period, std::move(call)}));
     return Routine(timers_.back());
 }
 

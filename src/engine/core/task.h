@@ -72,17 +72,27 @@ struct Wait {
 };
 
 /// Until after the next frame's frame callbacks, paused or not.
-inline Wait NextFrame() { return {Wait::Kind::Frame}; }
+inline Wait NextFrame() {
+    return {Wait::Kind::Frame};
+}
 
 /// Until just before this frame's destruction; begun there, until the next frame's.
-inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
+inline Wait EndOfFrame() {
+    return {Wait::Kind::EndOfFrame};
+}
 
 /// Until the next physics step has been solved and has reported its contacts.
-inline Wait NextStep() { return {Wait::Kind::Step}; }
+inline Wait NextStep() {
+    return {Wait::Kind::Step};
+}
 
 /// Timed waits last at least a frame.
-inline Wait Seconds(float seconds) { return {Wait::Kind::GameTime, seconds}; }
-inline Wait RealSeconds(float seconds) { return {Wait::Kind::RealTime, seconds}; }
+inline Wait Seconds(float seconds) {
+    return {Wait::Kind::GameTime, seconds};
+}
+inline Wait RealSeconds(float seconds) {
+    return {Wait::Kind::RealTime, seconds};
+}
 
 struct Job;
 

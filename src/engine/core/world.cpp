@@ -90,7 +90,9 @@ void World::RunStarts() {
     starting_ = false;
 }
 
-void World::DefineScene(std::string name, std::function<void()> build) { scenes_[std::move(name)] = std::move(build); }
+void World::DefineScene(std::string name, std::function<void()> build) {
+    scenes_[std::move(name)] = std::move(build);
+}
 
 void World::OpenScene(const std::string& name) {
     const auto scene = scenes_.find(name);
@@ -162,8 +164,12 @@ void World::UpdateCallLists(Component& component) {
     for (CallList* list : {&stepCalls_, &frameCalls_, &lateFrameCalls_}) list->Set(component, listed);
 }
 
-void LoadScene(std::string name) { World::Current().nextScene_ = std::move(name); }
+void LoadScene(std::string name) {
+    World::Current().nextScene_ = std::move(name);
+}
 
-void Quit() { World::Current().wantsToQuit_ = true; }
+void Quit() {
+    World::Current().wantsToQuit_ = true;
+}
 
 } // namespace jovra

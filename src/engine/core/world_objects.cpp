@@ -113,9 +113,13 @@ void World::DestroyRoots(bool keptToo) {
     DestroyDoomed();
 }
 
-Object& NewObject(std::string name) { return World::Current().MakeRoot(std::move(name), false); }
+Object& NewObject(std::string name) {
+    return World::Current().MakeRoot(std::move(name), false);
+}
 
-Object& NewTemplate(std::string name) { return World::Current().MakeRoot(std::move(name), true); }
+Object& NewTemplate(std::string name) {
+    return World::Current().MakeRoot(std::move(name), true);
+}
 
 Object& Clone(const Ref<Object>& original, const Ref<Object>& parent) {
     const Pose local = parent ? original->LocalPose() : original->WorldPose();
@@ -135,9 +139,12 @@ Object& CloneTemplate(const Ref<Object>& original) {
 }
 
 void Destroy(const Ref<Entity>& target) {
-    if (const Ref<Object> object = target.As<Object>()) object->doomed_ = true;
-    else if (const Ref<Component> component = target.As<Component>()) component->doomed_ = true;
-    else return;
+    if (const Ref<Object> object = target.As<Object>())
+        object->doomed_ = true;
+    else if (const Ref<Component> component = target.As<Component>())
+        component->doomed_ = true;
+    else
+        return;
     World::Current().doomed_.push_back(target);
 }
 
@@ -146,12 +153,15 @@ void DestroyAfter(Object& object, float seconds) {
 }
 
 void DestroyNow(const Ref<Entity>& target) {
-    if (const Ref<Component> component = target.As<Component>()) World::Current().Dismantle(*component);
+    if (const Ref<Component> component = target.As<Component>())
+        World::Current().Dismantle(*component);
     else if (const Ref<Object> object = target.As<Object>(); object && !object->dying_)
         World::Current().Dismantle({object.Get()});
 }
 
-void KeepAcrossScenes(Object& object) { object.Root().kept_ = true; }
+void KeepAcrossScenes(Object& object) {
+    object.Root().kept_ = true;
+}
 
 Ref<Object> FindObject(std::string_view name) {
     Ref<Object> found;

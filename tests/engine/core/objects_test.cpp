@@ -26,6 +26,10 @@ struct Witness : Component {
     void OnMessage(const Message& message) override { pokes += static_cast<int>(message.As<float>().value_or(0)); }
 };
 
+struct Registry : Witness {
+    static constexpr bool kCreatedFirst = true;
+};
+
 struct Objects : testing::Test {
     World world;
     void SetUp() override { calls.clear(); }
@@ -129,10 +133,6 @@ TEST_F(Objects, EventsSurviveChangesAndReentryWhileRaised) {
 }
 
 TEST_F(Objects, ASceneWakesTogetherRegistryFirstAndKeptObjectsOutliveIt) {
-    struct Registry : Witness {
-        static constexpr bool kCreatedFirst = true;
-    };
-    static_assert(Registry::kCreatedFirst);
     world.DefineScene("one", [] {
         NewObject("user").Add<Witness>();
         KeepAcrossScenes(NewObject("registry").Add<Registry>().Owner());

@@ -1,0 +1,139 @@
+#include "content/catalogue.h"
+
+#include "engine/core/world.h"
+
+namespace jovra {
+
+namespace {
+
+// Players' saves name items by id: give a new item the next free one, and never change or reuse an id.
+const Item kItems[] = {
+    {1, "Human", pages::Living, "Humans", nullptr},
+    {2, "Popcorn Human", pages::Living, "Humans", nullptr},
+
+    {3, "Work Clothes", pages::Living, "Clothing", nullptr},
+    {4, "Armour", pages::Living, "Clothing", nullptr},
+    {5, "Helmet", pages::Living, "Clothing", nullptr},
+
+    {6, "Bandage", pages::Living, "Medical", nullptr},
+    {7, "Splint", pages::Living, "Medical", nullptr},
+    {8, "Heart Monitor", pages::Living, "Medical", nullptr},
+
+    {9, "Healing Syringe", pages::Living, "Medical", nullptr},
+    {10, "Infection Syringe", pages::Living, "Medical", nullptr},
+    {11, "Regeneration Syringe", pages::Living, "Medical", nullptr},
+    {12, "Acid Syringe", pages::Living, "Medical", nullptr},
+    {13, "Immortality Syringe", pages::Living, "Medical", nullptr},
+    {14, "Gill Syringe", pages::Living, "Medical", nullptr},
+
+    {15, "Pistol", pages::Weapons, "Firearms", nullptr},
+    {16, "Revolver", pages::Weapons, "Firearms", nullptr},
+    {17, "Rifle", pages::Weapons, "Firearms", nullptr},
+    {18, "Shotgun", pages::Weapons, "Firearms", nullptr},
+    {19, "Sniper Rifle", pages::Weapons, "Firearms", nullptr},
+    {20, "Minigun", pages::Weapons, "Firearms", nullptr},
+    {21, "Railgun", pages::Weapons, "Firearms", nullptr},
+    {22, "Laser Gun", pages::Weapons, "Firearms", nullptr},
+    {23, "Guided Gun", pages::Weapons, "Firearms", nullptr},
+
+    {24, "Rocket Launcher", pages::Weapons, "Launchers", nullptr},
+    {25, "Dart Thrower", pages::Weapons, "Launchers", nullptr},
+    {26, "Pulse Emitter", pages::Weapons, "Launchers", nullptr},
+    {27, "Turret", pages::Weapons, "Launchers", nullptr},
+
+    {28, "Flamethrower", pages::Weapons, "Sprays", nullptr},
+    {29, "Freezer", pages::Weapons, "Sprays", nullptr},
+    {30, "Extinguisher", pages::Weapons, "Sprays", nullptr},
+    {31, "Blower", pages::Weapons, "Sprays", nullptr},
+
+    {32, "Knife", pages::Melee, "Blades", nullptr},
+    {33, "Sword", pages::Melee, "Blades", nullptr},
+    {34, "Spear", pages::Melee, "Blades", nullptr},
+    {35, "Energy Blade", pages::Melee, "Blades", nullptr},
+
+    {36, "Hammer", pages::Melee, "Other", nullptr},
+    {37, "Ice Staff", pages::Melee, "Other", nullptr},
+    {38, "Bear Trap", pages::Melee, "Other", nullptr},
+
+    {39, "Grenade", pages::Explosives, "Grenades", nullptr},
+    {40, "Flash Grenade", pages::Explosives, "Grenades", nullptr},
+    {41, "Impact Grenade", pages::Explosives, "Grenades", nullptr},
+
+    {42, "Sticky Charge", pages::Explosives, "Charges", nullptr},
+    {43, "Land Mine", pages::Explosives, "Charges", nullptr},
+    {44, "Explosive Barrel", pages::Explosives, "Charges", nullptr},
+    {45, "Heavy Bomb", pages::Explosives, "Charges", nullptr},
+
+    {46, "Switch", pages::Machines, "Controls", nullptr},
+    {47, "Push Button", pages::Machines, "Controls", nullptr},
+    {48, "Lever", pages::Machines, "Controls", nullptr},
+    {49, "Range Finder", pages::Machines, "Controls", nullptr},
+    {50, "Chip", pages::Machines, "Controls", nullptr},
+
+    {51, "Thruster", pages::Machines, "Motion", nullptr},
+    {52, "Propeller", pages::Machines, "Motion", nullptr},
+    {53, "Piston", pages::Machines, "Motion", nullptr},
+    {54, "Gyroscope", pages::Machines, "Motion", nullptr},
+    {55, "Rotation Lock", pages::Machines, "Motion", nullptr},
+    {56, "Car", pages::Machines, "Motion", nullptr},
+    {57, "Spinner", pages::Machines, "Motion", nullptr},
+    {58, "Wing", pages::Machines, "Motion", nullptr},
+
+    {59, "Circular Saw", pages::Machines, "Other", nullptr},
+    {60, "Cooler", pages::Machines, "Other", nullptr},
+
+    {61, "Crate", pages::Misc, "Building", nullptr},
+    {62, "Plank", pages::Misc, "Building", nullptr},
+    {63, "Wheel", pages::Misc, "Building", nullptr},
+    {64, "Steel Beam", pages::Misc, "Building", nullptr},
+    {65, "Concrete Block", pages::Misc, "Building", nullptr},
+    {66, "Glass Pane", pages::Misc, "Building", nullptr},
+    {67, "Rubber Ball", pages::Misc, "Building", nullptr},
+    {68, "Cushion", pages::Misc, "Building", nullptr},
+    {69, "Sandbag", pages::Misc, "Building", nullptr},
+
+    {70, "Bottle", pages::Misc, "Liquids", nullptr},
+    {71, "Tea Cup", pages::Misc, "Liquids", nullptr},
+
+    {72, "Book", pages::Misc, "Other", nullptr},
+    {73, "Plate", pages::Misc, "Other", nullptr},
+    {74, "Pear", pages::Misc, "Other", nullptr},
+
+    {75, "Corn", pages::Misc, "Other", nullptr},
+    {76, "Snowball", pages::Misc, "Other", nullptr},
+    {77, "Dart", pages::Misc, "Other", nullptr},
+    {78, "Fan", pages::Misc, "Other", nullptr},
+};
+
+} // namespace
+
+Object& Item::Template() const {
+    Object& made = Shared(build);
+    made.name = name;
+    return made;
+}
+
+std::vector<Item> Items() {
+    std::vector<Item> items;
+    std::copy_if(std::begin(kItems), std::end(kItems), std::back_inserter(items),
+                 [](const Item& item) { return item.build != nullptr; });
+    return items;
+}
+
+Object& ItemTemplate(std::string_view name) {
+    for (const Item& item : Items())
+        if (item.name == name) return item.Template();
+    throw std::out_of_range("there is no item " + std::string(name));
+}
+
+std::vector<Ref<Object>> TemplatesById() {
+    std::vector<Ref<Object>> templates;
+    for (const Item& item : Items()) {
+        const auto slot = static_cast<std::size_t>(item.id);
+        if (slot >= templates.size()) templates.resize(slot + 1);
+        templates[slot] = item.Template();
+    }
+    return templates;
+}
+
+} // namespace jovra
