@@ -17,7 +17,7 @@ constexpr std::string_view Machines = "Machines";
 constexpr std::string_view Misc = "Misc";
 constexpr std::string_view Saves = "Saves";
 
-constexpr std::array InOrder{Living, Weapons, Melee, Explosives, Machines, Misc, Saves};
+inline constexpr std::array InOrder{Living, Weapons, Melee, Explosives, Machines, Misc, Saves};
 } // namespace pages
 
 /// Something that the player can spawn.
