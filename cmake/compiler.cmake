@@ -18,8 +18,10 @@ else()
 endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_EXPLICIT_CTOR)
 
-if(JOVRA_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+# This build type needs Clang. Its coverage counters cost little, and let the fuzzers share the tests' build.
+if(CMAKE_BUILD_TYPE STREQUAL "Sanitized")
+    add_compile_options(-O1 -gline-tables-only -fno-omit-frame-pointer -fsanitize=address,undefined
+        -fno-sanitize-recover=all -fsanitize-coverage=inline-8bit-counters,pc-table)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

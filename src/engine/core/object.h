@@ -25,8 +25,8 @@ public:
     };
 
     explicit LiveRange(const List& list) : list_(&list) {}
-    Iterator begin() const { return {list_, 0}; } // NOLINT(readability-identifier-naming)
-    End end() const { return {}; }                // NOLINT(readability-identifier-naming)
+    Iterator begin() const { return {list_, 0}; }
+    End end() const { return {}; }
 
 private:
     const List* list_;

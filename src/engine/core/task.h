@@ -16,7 +16,6 @@ namespace jovra {
 /// Take parameters by value, hold `Ref`s across a wait, and never make a task of a lambda that captures.
 class [[nodiscard]] Task {
 public:
-    // NOLINTBEGIN(readability-identifier-naming): the language fixes these names.
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -43,7 +42,6 @@ public:
     void await_resume() const {
         if (handle_.promise().failure) std::rethrow_exception(handle_.promise().failure);
     }
-    // NOLINTEND(readability-identifier-naming)
 
     Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     ~Task() {
@@ -64,11 +62,9 @@ struct Wait {
     Kind kind = Kind::Frame;
     float seconds = 0;
 
-    // NOLINTBEGIN(readability-identifier-naming)
     bool await_ready() const { return false; }
     void await_suspend(std::coroutine_handle<> waiter) const;
     void await_resume() const {}
-    // NOLINTEND(readability-identifier-naming)
 };
 
 /// Until after the next frame's frame callbacks, paused or not.

@@ -74,7 +74,7 @@ void World::RunStarts() {
     if (starting_) return;
     starting_ = true;
     while (!unstarted_.empty()) {
-        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeStarts(); // NOLINT(modernize-loop-convert)
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeStarts();
         for (const Ref<Component>& waiting : std::exchange(unstarted_, {})) {
             Component* component = waiting.Get();
             if (!component || component->started_ || !component->awake_) continue;
@@ -101,7 +101,7 @@ void World::OpenScene(const std::string& name) {
         return;
     }
     DestroyRoots(false);
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneChange(); // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneChange();
     SetTimeScale(1);
     sceneName_ = name;
 
@@ -154,7 +154,7 @@ void World::RunSteps() {
 void World::RunStage(Stage stage) {
     RunStarts();
     // A system may bring another one into being, which grows the list.
-    for (std::size_t i = 0; i < systems_.size(); ++i) // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < systems_.size(); ++i)
         if (systems_[i]->stage_ == stage) systems_[i]->Run();
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace jovra {
+
+class Interstitial;
+
+/// Shows a full-screen advert when asked to, but at most once in `addTimer` seconds. It sits on the main camera.
+class AdsManager : public Component {
+public:
+    float addTimer = 200; ///< Real seconds without an advert on screen.
+    std::string key;      ///< The ad unit.
+    bool paused = false;  ///< An advert is on screen, and the game must stand still.
+
+    void ShowAd();
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    void InitializeAd();
+
+    std::shared_ptr<Interstitial> interstitialAd_;
+    float ticker_ = 0;
+};
+
+} // namespace jovra
