@@ -1,0 +1,124 @@
+#include "engine/physics/detail/convex_pieces.h"
+
+#include <polyclipping/clipper.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <utility>
+
+namespace jovra::physics {
+namespace {
+
+// The work is done on an integer grid, where "convex" and "collinear" have exact answers.
+using ClipperLib::cInt;
+using ClipperLib::IntPoint;
+using ClipperLib::Path;
+
+constexpr double kCellsPerUnit = 20000;
+
+/// Corners of one piece, as indices into the outline.
+using Piece = std::vector<size_t>;
+
+/// Positive for a left turn at b.
+cInt Turn(const IntPoint& a, const IntPoint& b, const IntPoint& c) {
+    return (b.X - a.X) * (c.Y - b.Y) - (b.Y - a.Y) * (c.X - b.X);
+}
+
+bool IsEar(const Path& path, const Piece& ring, size_t tip) {
+    const IntPoint& a = path[ring[(tip + ring.size() - 1) % ring.size()]];
+    const IntPoint& b = path[ring[tip]];
+    const IntPoint& c = path[ring[(tip + 1) % ring.size()]];
+    return Turn(a, b, c) > 0 && std::ranges::none_of(ring, [&](size_t index) {
+               const IntPoint& p = path[index];
+               return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
+           });
+}
+
+std::vector<Piece> Triangles(const Path& path) {
+    std::vector<Piece> triangles;
+    Piece ring(path.size());
+    std::iota(ring.begin(), ring.end(), 0);
+    for (size_t tip = 0, misses = 0; ring.size() >= 3 && misses < ring.size();) {
+        tip %= ring.size();
+        if (IsEar(path, ring, tip)) {
+            triangles.push_back(
+                {ring[(tip + ring.size() - 1) % ring.size()], ring[tip], ring[(tip + 1) % ring.size()]});
+            ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(tip));
+            misses = 0;
+        } else {
+            ++misses;
+        }
+        ++tip; // Also after a cut: a fan around one corner would be all slivers.
+    }
+    return triangles;
+}
+
+/// The union of two pieces over the edge that runs from `from` to `to` in the first; empty unless it is convex
+/// and small enough.
+Piece Joined(const Path& path, Piece first, Piece second, size_t from, size_t to) {
+    if (first.size() + second.size() - 2 > b2_maxPolygonVertices) return {};
+    std::ranges::rotate(first, std::ranges::find(first, to));
+    std::ranges::rotate(second, std::ranges::find(second, from));
+    first.insert(first.end(), second.begin() + 1, second.end() - 1);
+    for (size_t i = 0, n = first.size(); i < n; ++i) {
+        if (Turn(path[first[i]], path[first[(i + 1) % n]], path[first[(i + 2) % n]]) < 0) return {};
+    }
+    return first;
+}
+
+/// Removes every inner edge that convexity does not need. A piece that was swallowed is left empty.
+void MergeNeighbours(const Path& path, std::vector<Piece>& pieces) {
+    std::map<std::pair<size_t, size_t>, size_t> pieceOfEdge;
+    const auto claimEdges = [&](size_t index) {
+        const Piece& piece = pieces[index];
+        for (size_t i = 0; i < piece.size(); ++i) pieceOfEdge[{piece[i], piece[(i + 1) % piece.size()]}] = index;
+    };
+    for (size_t index = 0; index < pieces.size(); ++index) claimEdges(index);
+    for (const auto& [edge, index] : pieceOfEdge) {
+        const auto twin = pieceOfEdge.find({edge.second, edge.first});
+        if (edge.first > edge.second || twin == pieceOfEdge.end()) continue;
+        Piece joined = Joined(path, pieces[index], pieces[twin->second], edge.first, edge.second);
+        if (joined.empty()) continue;
+        pieces[twin->second].clear();
+        pieces[index] = std::move(joined);
+        claimEdges(index);
+    }
+}
+
+Outline CornersOf(const Path& path, const Piece& piece) {
+    Outline corners;
+    for (size_t i = 0, n = piece.size(); i < n; ++i) {
+        const IntPoint& p = path[piece[i]];
+        if (Turn(path[piece[(i + n - 1) % n]], p, path[piece[(i + 1) % n]]) == 0) continue;
+        corners.emplace_back(static_cast<float>(static_cast<double>(p.X) / kCellsPerUnit),
+                             static_cast<float>(static_cast<double>(p.Y) / kCellsPerUnit));
+    }
+    return corners;
+}
+
+} // namespace
+
+std::vector<Outline> ConvexPieces(std::span<const b2Vec2> outline) {
+    Path tangled;
+    for (const b2Vec2& p : outline) {
+        tangled.emplace_back(std::llround(p.x * kCellsPerUnit), std::llround(p.y * kCellsPerUnit));
+    }
+    ClipperLib::Paths simple;
+    ClipperLib::SimplifyPolygon(tangled, simple, ClipperLib::pftNonZero);
+
+    std::vector<Outline> result;
+    for (const Path& path : simple) {
+        const bool isHole = !ClipperLib::Orientation(path);
+        if (isHole) continue;
+        std::vector<Piece> pieces = Triangles(path);
+        MergeNeighbours(path, pieces);
+        for (const Piece& piece : pieces) {
+            if (!piece.empty()) result.push_back(CornersOf(path, piece));
+        }
+    }
+    return result;
+}
+
+} // namespace jovra::physics
