@@ -1,0 +1,133 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace jovra {
+
+namespace ui {
+class Text;
+} // namespace ui
+
+class CameraMovementForPhone;
+class OpenConfirmation;
+
+/// Describes one row of the context menu.
+struct MenuButton {
+    std::string name;
+    std::string textOn;
+    std::string textOff;
+    Event<> func;
+    Event<> checkFunc; ///< Run once when the row is made, to choose between the texts.
+    std::string icon;
+};
+
+/// The label of a row, which shows one of two texts.
+class ToggleText : public Component {
+public:
+    std::string textOn;
+    std::string textOff;
+    bool toggle = false;
+    Ref<ui::Text> tex;
+
+    void OnFrame() override;
+};
+
+/// On the screen canvas.
+class MenusCloser : public Component {
+public:
+    /// Closes every context menu but the newest `substruct`.
+    void CloseMenus(int substruct);
+};
+
+/// The pop-up menu of one object. Its actions work on `trg`, or on the touch controller's selection. They do nothing
+/// while the menu is opening or closing, and close it when they have run.
+class ContextMenu : public Component {
+public:
+    static constexpr float kRowHeight = 145;
+    static constexpr int kMostRowsShown = 4;
+
+    std::vector<MenuButton> buttons; ///< Shown for every target.
+    MenuButton IgniteButton;
+    std::vector<MenuButton> BreakableButton;
+    std::vector<MenuButton> buttonsForWheels;
+    std::vector<MenuButton> buttonsForLiving;
+    std::vector<MenuButton> buttonsForVP;
+    Ref<Object> defaultButton; ///< Template of a row; its child 0 carries a `ToggleText`.
+    Ref<Object> trg;
+    Ref<Object> origin; ///< What lay under the finger, which may be a welded part or a joint's pick object.
+    Ref<Object> resizeCross;
+    Ref<OpenConfirmation> saveConfirmation;
+    float lerpTime = 0.2f;
+    Ref<Object> FreezeEffect;
+    Ref<Object> UnfreezeEffect;
+    Ref<Object> GravityOn;
+    Ref<Object> GravityOff;
+    Ref<Object> DeleteEffect;
+    bool isClosing = false;
+    bool isMoving = true;
+
+    void OnStart() override;
+    void OnFrame() override;
+
+    void Close();
+    void AddButtons(const std::vector<MenuButton>& records);
+
+    /// Welds the selection to the target, or frees the welded part that was touched.
+    void Parent();
+    void Follow();
+    void Freeze();
+    void Gravity();
+    void NoCollide();
+    void Resize();
+    void Ignite();
+    void Breakable();
+    void Active();
+    void Mirror();
+    void Sit();
+    void Walk();
+    void StopAnimations();
+    void TakeOff();
+    void Remove();
+    void Save();
+    void Copy();
+    /// Opens the save dialog, and leaves the menu open for its `Save`.
+    void SaveContext();
+
+    void ParentCheck();
+    void FollowCheck();
+    void FreezeCheck();
+    void GravityCheck();
+    void NoCollideCheck();
+    void ResizeCheck();
+    void IgniteCheck();
+    void BreakableCheck();
+
+private:
+    /// Begins an action: false when it must do nothing; otherwise the menu closes.
+    bool Accept();
+    /// The selection if it holds the target, else the target alone.
+    std::vector<Ref<Object>> Subjects() const;
+    /// The selection if there is one, else the target alone.
+    std::vector<Ref<Object>> SelectionOrTarget() const;
+    /// This menu's own row of that name.
+    Ref<Object> Row(std::string_view name) const;
+    void SetToggle(std::string_view name, bool on);
+
+    void AddButtonsForTarget();
+    void CloseIfCameraMoved();
+    void ShrinkAway();
+    void Weld();
+    void Unweld();
+    void Animate(std::string_view trigger, int animationIndex);
+    void SaveAs(const std::string& name);
+    void playEffect(const Ref<Object>& effect) const;
+
+    Ref<CameraMovementForPhone> cameraMovementForPhone;
+    Ref<Object> container;
+    Vec3 lastCamPos;
+    Vec2 targetScale;
+    Vec2 startScale;
+    double timeStartedLerping = 0;
+};
+
+} // namespace jovra

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace jovra {
+
+struct Sprite;
+
+struct SpawnButton {
+    std::string name;
+    std::string path; ///< A save's file name with its extension; empty for a template.
+    std::shared_ptr<const Sprite> Icon;
+    Ref<jovra::Object> Object; ///< The template; none for a save.
+};
+
+struct Category {
+    std::string name;
+    std::vector<SpawnButton> buttons;
+};
+
+/// One page of the spawn menu. A mod's `type` is the name of its page.
+struct SpawnButtonList {
+    std::string name;
+    std::vector<Category> category;
+};
+
+struct ModedObject {
+    std::string name;
+    std::string id;
+    std::string category;
+    std::string customCategory; ///< Used, in lower case, when the page has no `category`.
+    std::string type;
+    Ref<jovra::Object> Object;
+    std::shared_ptr<const Sprite> icon;
+};
+
+/// The spawn registry. Each scene that has a spawn menu or loads mods publishes its pages through one of these, on a
+/// top object named "SpawnButtons". The last category of the last page holds the saves.
+class SpawnButtonsList : public Component {
+public:
+    static constexpr bool kCreatedFirst = true;
+
+    /// Every mod loaded in this run.
+    static inline std::vector<ModedObject> modedObjects;
+    /// The pages of the latest scene, with the saves and mods that its menu has added.
+    static inline std::vector<SpawnButtonList> spawnButtonList;
+    static inline std::vector<SpawnButtonList>& localSpawnButtonList = spawnButtonList;
+
+    std::vector<SpawnButtonList> spawnButtonListPublic;
+
+    /// The buttons of the saves; null when there is no category to hold them.
+    static std::vector<SpawnButton>* SaveButtons();
+
+    void OnCreate() override;
+
+private:
+    static inline Ref<SpawnButtonsList> survivor_;
+};
+
+} // namespace jovra

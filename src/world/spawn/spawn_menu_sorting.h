@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/io/files.h"
+
+namespace jovra {
+
+struct Category;
+struct SpawnButton;
+struct SpawnButtonList;
+
+/// The spawn menu: builds a scrolling page, as its child, for each page of the spawn registry.
+class SpawnMenuSorting : public Component {
+public:
+    Ref<Object> copy; ///< When set, the copy button spawns this in place of the clipboard save.
+    Ref<Object> categoryPreset;
+    Ref<Object> horizontalContainerPreset; ///< A row of up to three buttons.
+    Ref<Object> verticalContainerPreset;   ///< A scroll view whose child 0 is its content.
+    Ref<Object> buttonPreset; ///< Its child 0 carries the `GhostRenderer`, and child 1 of that the `Spawner` and icon.
+    Ref<Object> spawnEmpty;
+    Ref<Object> copyButton;
+    float targetScale = 1; ///< -1 while things are spawned mirrored.
+    float lerpTime = 0.2f;
+    std::vector<Ref<Object>> buttonsGO;
+    std::vector<Ref<Object>> saveButtonsGO;
+
+    /// The names of the mod files in a folder that parse. An empty `path` stands for the game's own folder of mods.
+    static std::vector<std::string> GetList(bool mustBeActivated, const Path& path = {});
+
+    void OnStart() override;
+
+    /// Adds a button to the registry for each save in a folder; the game's own when `path` is empty.
+    void SetSavesList(const Path& path = {});
+    /// Shows the registry's saves page as it is now. It does not read the folder.
+    void UpdateSaves();
+    void GetCopy();
+    /// Mirrors the menu, or turns it back.
+    void Revert();
+    /// Releases what a paste container holds into the world.
+    void Paste(const Ref<Object>& go);
+
+private:
+    Object& BuildPage(const SpawnButtonList& page, bool holdsSaves);
+    void BuildCategory(const Category& category, Object& content, bool holdsSaves);
+    Object& BuildButton(const SpawnButton& record, Object& row);
+    Task Slide();
+
+    Routine slide_;
+    double timeStartedLerping = 0;
+    float lerpStart = 1;
+};
+
+} // namespace jovra
