@@ -21,4 +21,14 @@ convert_assets(sprites drawings .png ${ASSET_TOOLS}/draw.sh ${ASSET_TOOLS}/pix_t
     ${PROJECT_SOURCE_DIR}/assets/palette.txt)
 convert_assets(sounds recipes .wav ${ASSET_TOOLS}/sound.sh)
 
+# The fonts come from the system, and are put beside the other assets so that the game looks in one place.
+function(copy_font file name package)
+    find_file(FONT_${name} ${file} PATHS /usr/share/fonts /usr/local/share/fonts NO_DEFAULT_PATH REQUIRED
+        PATH_SUFFIXES opentype/${package} truetype/${package} ${package})
+    configure_file(${FONT_${name}} ${PROJECT_BINARY_DIR}/assets/fonts/${name} COPYONLY)
+endfunction()
+copy_font(Inter-Regular.otf regular.otf inter)
+copy_font(Inter-Bold.otf bold.otf inter)
+copy_font(materialdesignicons-webfont.ttf icons.ttf materialdesignicons-webfont)
+
 add_custom_target(assets ALL DEPENDS ${built_assets})
