@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace jovra {
+
+/// Puts the map that was chosen in the main menu into the sandbox, and the camera at its start.
+class MapLoader : public Component {
+public:
+    enum class debugMap { Blade, Default, Flatgrass, Mountain, Stairs, Tiny, Water, Hills, Skate };
+
+    struct MapLoadData {
+        std::function<Object&()> map; ///< Gives the template, so that only the chosen map has to be built.
+        Vec3 cameraPosition;
+        Vec2 maxCameraPosition;
+    };
+
+    struct KeyValuePair {
+        std::string key;
+        MapLoadData val;
+    };
+
+    debugMap dropDownDebugMap = debugMap::Blade; ///< Stands in when no map was chosen.
+    std::vector<KeyValuePair> KeyValuePairs;     ///< Of two with the same key, the later counts.
+    Ref<Object> lastLoadedMap;
+
+    void OnCreate() override;
+};
+
+} // namespace jovra
