@@ -19,7 +19,7 @@ set(drawings *.svg *.pix)
 set(recipes *.sox)
 convert_assets(sprites drawings .png ${ASSET_TOOLS}/draw.sh ${ASSET_TOOLS}/pix_to_svg.awk
     ${PROJECT_SOURCE_DIR}/assets/palette.txt)
-convert_assets(sounds recipes .wav ${ASSET_TOOLS}/sound.sh)
+convert_assets(sounds recipes .wav ${ASSET_TOOLS}/sound.sh ${ASSET_TOOLS}/sound_to_steps.awk)
 
 # The fonts come from the system, and are put beside the other assets so that the game looks in one place.
 function(copy_font file name package)

@@ -34,12 +34,22 @@ struct Condition {
     float threshold = 0;
 };
 
-inline Condition IsTrue(std::string parameter) { return {std::move(parameter), Condition::Test::Above, 0.5f}; }
-inline Condition IsFalse(std::string parameter) { return {std::move(parameter), Condition::Test::Below, 0.5f}; }
-inline Condition IsAbove(std::string parameter, float x) { return {std::move(parameter), Condition::Test::Above, x}; }
-inline Condition IsBelow(std::string parameter, float x) { return {std::move(parameter), Condition::Test::Below, x}; }
+inline Condition IsTrue(std::string parameter) {
+    return {std::move(parameter), Condition::Test::Above, 0.5f};
+}
+inline Condition IsFalse(std::string parameter) {
+    return {std::move(parameter), Condition::Test::Below, 0.5f};
+}
+inline Condition IsAbove(std::string parameter, float x) {
+    return {std::move(parameter), Condition::Test::Above, x};
+}
+inline Condition IsBelow(std::string parameter, float x) {
+    return {std::move(parameter), Condition::Test::Below, x};
+}
 /// A trigger stays set until a transition that tests it is taken.
-inline Condition Fired(std::string trigger) { return {std::move(trigger), Condition::Test::Fired, 0.5f}; }
+inline Condition Fired(std::string trigger) {
+    return {std::move(trigger), Condition::Test::Fired, 0.5f};
+}
 
 struct Transition {
     std::string from{}; ///< Empty for any clip; such a transition restarts its own clip only for a trigger.
@@ -54,17 +64,29 @@ namespace detail {
 /// Every kind of animated field is worked on as four floats.
 using AnimatedValue = glm::vec4;
 
-inline AnimatedValue Pack(float value) { return {value, 0, 0, 0}; }
-inline AnimatedValue Pack(Vec2 value) { return {value, 0, 0}; }
-inline AnimatedValue Pack(Vec3 value) { return {value, 0}; }
-inline AnimatedValue Pack(Color value) { return {value.r, value.g, value.b, value.a}; }
+inline AnimatedValue Pack(float value) {
+    return {value, 0, 0, 0};
+}
+inline AnimatedValue Pack(Vec2 value) {
+    return {value, 0, 0};
+}
+inline AnimatedValue Pack(Vec3 value) {
+    return {value, 0};
+}
+inline AnimatedValue Pack(Color value) {
+    return {value.r, value.g, value.b, value.a};
+}
 
 template <class T>
 T Unpack(AnimatedValue value) {
-    if constexpr (std::same_as<T, Color>) return {value.x, value.y, value.z, value.w};
-    else if constexpr (std::integral<T>) return static_cast<T>(RoundToInt(value.x));
-    else if constexpr (std::floating_point<T>) return value.x;
-    else return T(value);
+    if constexpr (std::same_as<T, Color>)
+        return {value.x, value.y, value.z, value.w};
+    else if constexpr (std::integral<T>)
+        return static_cast<T>(RoundToInt(value.x));
+    else if constexpr (std::floating_point<T>)
+        return value.x;
+    else
+        return T(value);
 }
 
 /// The clips and transitions of an animator. It refers to no object, so all clones of a template share one.

@@ -1,6 +1,6 @@
 #include "engine/animation/animator.h"
 
-#include "engine/core/roster.h"
+#include "engine/core/work_list.h"
 #include "engine/core/world.h"
 
 namespace jovra {
@@ -9,7 +9,7 @@ using detail::AnimatedValue;
 
 class AnimationSystem : public System {
 public:
-    Roster<Animator> animators;
+    WorkList<Animator> animators;
 
     AnimationSystem() : System(Stage::Animation) {}
 
@@ -49,14 +49,18 @@ void Animator::AddTransition(const Transition& transition) {
     EditGraph().links.push_back(std::move(link));
 }
 
-void Animator::SetFloat(std::string_view name, float value) { parameters_[ParameterNamed(name)].value = value; }
+void Animator::SetFloat(std::string_view name, float value) {
+    parameters_[ParameterNamed(name)].value = value;
+}
 
 float Animator::GetFloat(std::string_view name) const {
     const auto found = std::ranges::find(parameters_, name, &Parameter::name);
     return found == parameters_.end() ? 0 : found->value;
 }
 
-void Animator::Play(std::string_view clipName, float fade) { Enter(ClipNamed(clipName), fade); }
+void Animator::Play(std::string_view clipName, float fade) {
+    Enter(ClipNamed(clipName), fade);
+}
 
 std::string_view Animator::CurrentClip() const {
     return graph_->clips.empty() ? std::string_view() : graph_->clips[clip_].name;
@@ -157,7 +161,8 @@ bool Animator::Allows(const Graph::Link& link) const {
     if (link.to == clip_ && !link.mayRestart) return false;
     return std::ranges::all_of(link.tests, [this](const auto& test) {
         const float value = parameters_[test.first].value;
-        return test.second.test == Condition::Test::Below ? value < test.second.threshold : value > test.second.threshold;
+        return test.second.test == Condition::Test::Below ? value < test.second.threshold
+                                                          : value > test.second.threshold;
     });
 }
 

@@ -6,16 +6,19 @@
 namespace jovra {
 
 ClipBuilder& ClipBuilder::Position(Object& object, const AnimationKeys<Vec2>& keys, Ease ease) {
-    return Property(object, &Object::LocalPosition, [](Object& on, Vec2 to) { on.SetLocalPosition(to); }, keys, ease);
+    return Property(
+        object, &Object::LocalPosition, [](Object& on, Vec2 to) { on.SetLocalPosition(to); }, keys, ease);
 }
 
 ClipBuilder& ClipBuilder::Angle(Object& object, const AnimationKeys<float>& keys, Ease ease) {
-    return Property(object, [](Object& on) { return on.LocalPose().angle; }, &Object::SetLocalAngle, keys, ease);
+    return Property(
+        object, [](Object& on) { return on.LocalPose().angle; }, &Object::SetLocalAngle, keys, ease);
 }
 
 ClipBuilder& ClipBuilder::Scale(Object& object, const AnimationKeys<Vec2>& keys, Ease ease) {
     const auto get = [](Object& on) { return Vec2(on.LocalScale()); };
-    return Property(object, get, [](Object& on, Vec2 to) { on.SetLocalScale(to); }, keys, ease);
+    return Property(
+        object, get, [](Object& on, Vec2 to) { on.SetLocalScale(to); }, keys, ease);
 }
 
 ClipBuilder& ClipBuilder::Active(Object& object, const AnimationKeys<bool>& keys) {

@@ -26,7 +26,8 @@ public:
     template <std::derived_from<Entity> Target, class Class, class T>
     ClipBuilder& Field(Target& target, T Class::*field, const AnimationKeys<std::type_identity_t<T>>& keys,
                        Ease ease = Ease::Linear) {
-        return AddTrack<T>(target, field, field, [field](Target& on, T value) { on.*field = value; }, keys, ease);
+        return AddTrack<T>(
+            target, field, field, [field](Target& on, T value) { on.*field = value; }, keys, ease);
     }
 
     /// A value behind a getter and a setter: member functions, or lambdas that take the target and capture no object.
@@ -54,19 +55,24 @@ private:
     template <class Identity>
     static bool AreSame(const std::any& a, const std::any& b) {
         if (a.type() != b.type()) return false;
-        if constexpr (std::is_class_v<Identity>) return std::is_empty_v<Identity>;
-        else return std::any_cast<Identity>(a) == std::any_cast<Identity>(b);
+        if constexpr (std::is_class_v<Identity>)
+            return std::is_empty_v<Identity>;
+        else
+            return std::any_cast<Identity>(a) == std::any_cast<Identity>(b);
     }
 
     template <class T, class Target, class Identity, class Get, class Set>
-    ClipBuilder& AddTrack(Target& target, Identity identity, Get get, Set set, const AnimationKeys<T>& keys, Ease ease) {
+    ClipBuilder& AddTrack(Target& target, Identity identity, Get get, Set set, const AnimationKeys<T>& keys,
+                          Ease ease) {
         Graph::Channel channel{
             .identity = identity,
             .read = [get](Entity& on) { return detail::Pack(std::invoke(get, static_cast<Target&>(on))); },
-            .write = [set](Entity& on, detail::AnimatedValue value) {
-                std::invoke(set, static_cast<Target&>(on), detail::Unpack<T>(value));
-            }};
-        Graph::Track track{Bind(target, std::move(channel), AreSame<Identity>), {}, std::integral<T> ? Ease::Step : ease};
+            .write =
+                [set](Entity& on, detail::AnimatedValue value) {
+                    std::invoke(set, static_cast<Target&>(on), detail::Unpack<T>(value));
+                }};
+        Graph::Track track{
+            Bind(target, std::move(channel), AreSame<Identity>), {}, std::integral<T> ? Ease::Step : ease};
         for (const AnimationKey<T>& key : keys) track.keys.push_back({key.time, detail::Pack(key.value)});
         return Add(std::move(track));
     }

@@ -10,13 +10,19 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kChannelNames{"Effects", "Ambient", "UI", "Master"};
 
-std::size_t ChannelOf(MixerGroup group) { return static_cast<std::size_t>(group); }
+std::size_t ChannelOf(MixerGroup group) {
+    return static_cast<std::size_t>(group);
+}
 
-float GainOf(float decibels) { return decibels <= AudioMixer::kSilenceDecibels ? 0 : std::pow(10.f, decibels / 20); }
+float GainOf(float decibels) {
+    return decibels <= AudioMixer::kSilenceDecibels ? 0 : std::pow(10.f, decibels / 20);
+}
 
 } // namespace
 
-std::string_view NameOf(MixerGroup group) { return kChannelNames[ChannelOf(group)]; }
+std::string_view NameOf(MixerGroup group) {
+    return kChannelNames[ChannelOf(group)];
+}
 
 template <class Mixer>
 auto& AudioMixer::Find(Mixer& mixer, std::string_view parameter) {
@@ -33,7 +39,9 @@ void AudioMixer::Set(std::string_view parameter, float value) {
     if (std::isfinite(value)) Find(*this, parameter) = value;
 }
 
-float AudioMixer::Get(std::string_view parameter) const { return Find(*this, parameter); }
+float AudioMixer::Get(std::string_view parameter) const {
+    return Find(*this, parameter);
+}
 
 float AudioMixer::Gain(MixerGroup group) const {
     return GainOf(channels_[ChannelOf(group)].decibels) * GainOf(channels_.back().decibels);

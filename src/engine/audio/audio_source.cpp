@@ -22,9 +22,13 @@ void AudioSource::PlayOneShot(const SoundClip& sound, float volumeScale) {
     Start(sound, volumeScale, true);
 }
 
-void AudioSource::Stop() { playing_->clear(); }
+void AudioSource::Stop() {
+    playing_->clear();
+}
 
-bool AudioSource::IsPlaying() const { return !std::ranges::all_of(*playing_, &Playing::HasEnded); }
+bool AudioSource::IsPlaying() const {
+    return !std::ranges::all_of(*playing_, &Playing::HasEnded);
+}
 
 std::string_view AudioSource::PlayingName() const {
     return playing_->empty() || playing_->back().HasEnded() ? std::string_view() : playing_->back().clip.Name();

@@ -11,7 +11,7 @@ constexpr float kFaintestGain = 1e-4f;
 constexpr float kSlowestAudibleSpeed = 0.02f;
 
 Vec3 ListenerPosition() {
-    const Ref<Camera> camera = MainCamera();
+    const Ref<Camera> camera = Camera::Main();
     return camera ? camera->Owner().Position3() : kListenerWithoutCamera;
 }
 

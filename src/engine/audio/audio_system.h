@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_device.h"
-#include "engine/core/roster.h"
+#include "engine/core/work_list.h"
 #include "engine/core/world.h"
 
 #include <map>
@@ -29,7 +29,7 @@ private:
     void Hear(const AudioSource& source, Vec3 listener);
     void KeepLoudest();
 
-    Roster<AudioSource> sources_;
+    WorkList<AudioSource> sources_;
     std::vector<AudibleSound> audible_;
     std::map<std::string, std::size_t, std::less<>> timesPlayed_;
     std::uint64_t soundsStarted_ = 0;

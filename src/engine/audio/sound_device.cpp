@@ -119,8 +119,9 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback() {
-    constexpr ALCint kAttributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                      ALC_FREQUENCY, kLoopbackSamplesPerSecond, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    constexpr ALCint kAttributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                      ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kLoopbackSamplesPerSecond,
+                                      ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
     std::unique_ptr<State> state = State::Start(alcLoopbackOpenDeviceSOFT(nullptr), kAttributes);
     return std::unique_ptr<SoundDevice>(state ? new SoundDevice(std::move(state)) : nullptr);
 }

@@ -99,7 +99,8 @@ bool ParticleSystem::Spawn(Vec2 shift) {
     particle.size = PickSize(settings, SpriteOf(particle, settings)) * growth;
     particle.angle = settings.angle.Pick();
     particle.spin = settings.spin.Pick();
-    particle.color = place.tint * (settings.colorTo ? Lerp(settings.color, *settings.colorTo, RandomFloat()) : settings.color);
+    particle.color =
+        place.tint * (settings.colorTo ? Lerp(settings.color, *settings.colorTo, RandomFloat()) : settings.color);
     if (settings.localSpace) return true;
 
     const Axes axes(pose);
@@ -146,7 +147,7 @@ void ParticleSystem::Collide(Particle& particle, Vec2 from) {
     state_->hits.push_back({body ? body->Owner() : hit.collider->Owner(), hit.point, hit.normal});
 }
 
-void ParticleSystem::Paint(Painter& painter) const {
+void ParticleSystem::Paint(Painter& painter) {
     if (state_->particles.empty()) return;
     painter.SetMaterial(material ? material.get() : &MaterialFor(settings));
     const Pose pose = Owner().DrawnPose();

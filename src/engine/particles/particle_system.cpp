@@ -1,6 +1,6 @@
 #include "engine/particles/particle_system.h"
 
-#include "engine/core/roster.h"
+#include "engine/core/work_list.h"
 #include "engine/core/world.h"
 
 namespace jovra {
@@ -20,7 +20,7 @@ void ForEachSystem(Object& top, Visit visit) {
 
 class ParticleSimulation : public System {
 public:
-    Roster<ParticleSystem> playing;
+    WorkList<ParticleSystem> playing;
 
     ParticleSimulation() : System(Stage::Particles) {}
 
@@ -50,7 +50,8 @@ void ParticleSystem::Clear() {
 
 void ParticleSystem::Emit(int count) {
     if (!IsAttached()) return;
-    while (count-- > 0 && Spawn({})) {}
+    while (count-- > 0 && Spawn({})) {
+    }
     Join();
 }
 

@@ -54,7 +54,7 @@ public:
     /// The hit that `OnParticleHit` is being called for.
     const ParticleHit& LastHit() const { return state_->lastHit; }
 
-    void Paint(Painter& painter) const override;
+    void Paint(Painter& painter) override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -7,7 +7,7 @@ namespace jovra {
 /// The components that a system has work for, in the order in which they joined. They need not sign off: one that is
 /// destroyed or detached is dropped at the next visit.
 template <class T>
-class Roster {
+class WorkList {
 public:
     /// `listed` is a member of the component, so that joining twice costs nothing.
     void Join(T& member, Uncopied<bool>& listed) {
