@@ -24,7 +24,7 @@ void Clear(gl::Image* target, Vec2i size, Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-/// Added light has colour but no alpha, so it gets the least alpha that can carry it.
+/// Added light has more colour than alpha, so it gets the least alpha that can carry it.
 Rgba8 ToStraightAlpha(Rgba8 texel) {
     const std::uint8_t alpha = std::max({texel.r, texel.g, texel.b, texel.a});
     if (alpha == 0 || alpha == 255) return {texel.r, texel.g, texel.b, alpha};

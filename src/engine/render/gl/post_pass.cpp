@@ -70,7 +70,9 @@ int PostPass::Apply(const DrawList& list, QuadBatcher& batcher, float bloom, flo
     if (blooms) blurred_->SampleOn(0);
     glUniform1f(program.Uniform("uBloom"), bloom);
     glUniform1f(program.Uniform("uVignette"), vignette);
+    // The halo fills what brightness is left, so what shines keeps its detail.
     glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE_MINUS_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     return blurCalls + 1;

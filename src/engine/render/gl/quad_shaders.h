@@ -39,8 +39,7 @@ void main() {
     vTexelAndEdge = aTexelAndEdge;
     vColor = aColor;
     vImageArea = aImageArea;
-    // Colours are premultiplied, so leaving out the alpha is all it takes to add instead of cover.
-    vShade = vec4(mix(vec3(1.0), uLight, aSwitches.x), 1.0 - aSwitches.y);
+    vShade = vec4(mix(vec3(1.0), uLight, aSwitches.x), aSwitches.y);
     vSampling = aSwitches.zw;
 #if defined(EFFECTS) || defined(BOXES)
     vValues = aValues;
@@ -60,7 +59,7 @@ uniform vec2 uImageSize;
 in vec4 vTexelAndEdge;
 in vec4 vColor;
 flat in vec4 vImageArea;
-flat in vec4 vShade;
+flat in vec4 vShade; // light, additive
 flat in vec2 vSampling; // wraps, sharp
 out vec4 oColor;
 
@@ -101,14 +100,14 @@ vec3 Burn(vec3 color, float tone, vec4 grain, float burn) {
 }
 
 vec3 Freeze(vec3 color, float tone, vec4 grain, float frost) {
-    vec3 ice = mix(vec3(0.08, 0.2, 0.4), vec3(0.7, 0.93, 1.0), min(tone * 1.45, 1.0));
-    float rime = clamp(frost * 0.55 + grain.r * 0.75 + grain.a * 0.55 + grain.g * 0.15 - 1.05, 0.0, 0.7);
-    return mix(mix(color, ice, frost * 0.8), vec3(0.93, 0.98, 1.0), rime * min(tone * 3.5, 1.0) * min(frost * 2.5, 1.0));
+    vec3 ice = mix(vec3(0.06, 0.22, 0.48), vec3(0.66, 0.93, 1.0), min(tone * 1.6, 1.0));
+    float rime = clamp(frost * 0.55 + grain.r * 0.75 + grain.a * 0.4 + grain.g * 0.15 - 0.98, 0.0, 0.7);
+    return mix(mix(color, ice, sqrt(frost) * 0.88), vec3(0.93, 0.98, 1.0), rime * min(tone * 3.5, 1.0) * min(frost * 2.5, 1.0));
 }
 
 // From dull red through orange to nearly white.
 vec3 Incandescence(float heat) {
-    return clamp(vec3(heat * 1.9, heat * 0.85 - 0.28, heat * 0.9 - 0.95), 0.0, 1.0);
+    return clamp(vec3(heat * 1.4, heat * (0.14 + heat * 0.33), heat * 0.9 - 0.95), 0.0, 1.0);
 }
 
 vec3 Surface(vec4 texel, vec2 at) {
@@ -121,8 +120,8 @@ vec3 Surface(vec4 texel, vec2 at) {
     float melt = textureLod(uMeltMap, Within(vMeltArea, at / vImageArea.zw * vMeltArea.zw) / uMeltMapSize, 0.0).a;
     float heat = vValues.y * (vMeltArea.z > 0.0 ? melt : 1.0);
     // Whole metal glows all over and keeps its shading; charcoal only smoulders in its cracks.
-    heat *= mix(0.42 + 0.95 * sqrt(tone) * (0.8 + 0.2 * grain.r), 0.08 + 0.8 * grain.b * grain.r, min(burn * 1.8, 1.0));
-    return (color * vShade.rgb * max(1.0 - heat * 1.3, 0.0) + Incandescence(heat)) * texel.a;
+    heat *= mix(0.22 + 1.2 * sqrt(tone) * (0.8 + 0.2 * grain.r), 0.06 + 1.5 * grain.b * grain.r, min(burn * 1.8, 1.0));
+    return (color * vShade.rgb * max(1.0 - sqrt(heat) * 1.35, 0.0) + Incandescence(heat)) * texel.a;
 }
 
 float MaskCoverage() {
@@ -165,7 +164,11 @@ void main() {
 #else
     vec3 color = texel.rgb * vShade.rgb;
 #endif
-    oColor = vec4(color * vColor.rgb, texel.a * vShade.a) * coverage;
+    color *= vColor.rgb;
+    // Colours are premultiplied, so less alpha is all it takes to add rather than cover. Light still hides some of what
+    // is behind it, or every flame and beam would be white against a bright sky.
+    float hidden = mix(texel.a, 0.5 * max(color.r, max(color.g, color.b)), vShade.a);
+    oColor = vec4(color, hidden) * coverage;
 }
 )glsl";
 

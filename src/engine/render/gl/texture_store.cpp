@@ -60,7 +60,8 @@ void TextureStore::EmptyAtlas() {
 
 Image& TextureStore::TargetFor(const Texture& texture) {
     Entry& entry = entries_[texture.Id()];
-    if (!entry.ownImage) entry.ownImage = std::make_unique<Image>(SizeOf(texture));
+    if (!entry.isTarget) entry.ownImage = std::make_unique<Image>(SizeOf(texture));
+    entry.isTarget = true;
     entry.placement = {entry.ownImage.get()};
     entry.revision = texture.Revision();
     entry.lastFrame = frame_;

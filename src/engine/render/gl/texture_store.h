@@ -38,6 +38,7 @@ private:
         std::unique_ptr<Image> ownImage;
         std::uint64_t revision = 0;
         std::uint64_t lastFrame = 0;
+        bool isTarget = false;
     };
 
     /// A row of the atlas, filled from the left with textures of about its height.

@@ -1,0 +1,139 @@
+#include "drawing_fixture.h"
+
+namespace jovra {
+namespace {
+
+TEST_F(Drawing, SortsByLayerThenOrderThenDepthThenAge) {
+    SpriteRenderer& red = Square(kRed);
+    SpriteRenderer& green = Square(kGreen);
+    red.SetEnabled(false);
+    red.SetEnabled(true);
+    EXPECT_TRUE(Shows(CentreNow(), kGreen));
+    red.Owner().SetZ(-1);
+    EXPECT_TRUE(Shows(CentreNow(), kRed));
+    green.sortingOrder = 1;
+    EXPECT_TRUE(Shows(CentreNow(), kGreen));
+    red.sortingLayer = 1;
+    EXPECT_TRUE(Shows(CentreNow(), kRed));
+    red.Owner().SetActive(false);
+    EXPECT_TRUE(Shows(CentreNow(), kGreen));
+    camera.visibleLayers = ~1u;
+    EXPECT_TRUE(Shows(CentreNow(), kBlack));
+}
+
+TEST_F(Drawing, PlacesASpriteByItsPivotPoseAndFlip) {
+    Object& object = NewObject("Flag");
+    SpriteRenderer& flag =
+        object.Add<SpriteRenderer>(MakeSprite(Stripes({kRed, kGreen}), {.pivot = {0, 0.5f}, .pixelsPerUnit = 1}));
+    object.SetAngle(90);
+    object.SetLocalScale(Vec2(2, 1));
+    Shoot();
+    EXPECT_TRUE(Shows(At(0, 1), kRed));
+    EXPECT_TRUE(Shows(At(0, 3), kGreen));
+    EXPECT_TRUE(Shows(At(0, -1), kBlack));
+
+    flag.flipX = true;
+    Shoot();
+    EXPECT_TRUE(Shows(At(0, -3), kGreen));
+    EXPECT_NEAR(flag.WorldBounds().min.y, -4, 1e-4f);
+}
+
+TEST_F(Drawing, SlicingStretchesTheMiddleAndTilingRepeatsIt) {
+    SpriteRenderer& bar = NewObject("Bar").Add<SpriteRenderer>(MakeSprite(
+        Stripes({kWhite, kRed, kGreen, kBlue}), {.pivot = {0.5f, 0.5f}, .pixelsPerUnit = 1, .border = {1, 0, 1, 0}}));
+    bar.size = {6, 1};
+    for (const auto& [fit, expected] : {std::pair{SpriteFit::Sliced, std::array{kWhite, kRed, kRed, kGreen, kGreen, kBlue}},
+                                        {SpriteFit::Tiled, {kWhite, kRed, kGreen, kRed, kGreen, kBlue}}}) {
+        bar.fit = fit;
+        Shoot();
+        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_TRUE(Shows(At(static_cast<float>(i) - 2.5f, 0), expected[i])) << i;
+    }
+}
+
+TEST_F(Drawing, PixelsStayHardButTheirSeamsGlide) {
+    Object& object = Show(NewObject("Edge"), Stripes({kBlack, kWhite}), 4).Owner();
+    object.SetAngle(20);
+    float lastLight = 0;
+    for (int step = 0; step < 5; ++step) {
+        object.SetPosition(Vec2(-0.01f * static_cast<float>(step), 0)); // A fifth of a pixel each time.
+        Shoot();
+        float light = 0;
+        int blended = 0;
+        for (int x = 80; x < 120; ++x) {
+            const float value = shot->GetPixel(x, 100).r;
+            light += value;
+            blended += value > 0.02f && value < 0.98f;
+        }
+        EXPECT_LE(blended, 2);
+        if (step > 0) {
+            EXPECT_NEAR(light - lastLight, 0.2f, 0.05f);
+        }
+        lastLight = light;
+    }
+}
+
+TEST_F(Drawing, ADecalShowsOnlyOnItsOwnCarrierAndUnderWhatCoversIt) {
+    Object& carrier = Show(NewObject("Carrier"), Stripes({kWhite, kClear, kWhite}), 2).Owner();
+    SpriteRenderer& decal = Show(carrier.AddChild("Decal"), Stripes({kRed}), 10);
+    decal.masked = true;
+    decal.sortingOrder = 100;
+    Show(carrier.AddChild("Arm", {2, 0}), Stripes({kBlue}), 1).sortingOrder = 1;
+    Square(kGreen, {0, 3}).Owner().Add<SpriteMask>();
+    Shoot();
+    EXPECT_TRUE(Shows(At(-2, 0), kWhite)) << "no mask yet";
+
+    carrier.Add<SpriteMask>();
+    carrier.Add<SortingGroup>();
+    Shoot();
+    EXPECT_TRUE(Shows(At(-2, 0), kRed));
+    EXPECT_TRUE(Shows(At(0, 0), kBlack)) << "a hole in the carrier";
+    EXPECT_TRUE(Shows(At(-4, 0), kBlack)) << "beside the carrier";
+    EXPECT_TRUE(Shows(At(0, 3), kGreen)) << "another object's mask";
+    EXPECT_TRUE(Shows(At(2, 0), kBlue));
+
+    SpriteRenderer& ground = *carrier.Get<SpriteRenderer>();
+    ground.fit = SpriteFit::Sliced;
+    ground.size = {9, 2};
+    Shoot();
+    EXPECT_TRUE(Shows(At(-4, 0), kRed)) << "the mask follows the drawn size";
+}
+
+TEST_F(Drawing, AChangedTextureIsUploadedOnce) {
+    Texture& texture = *Square(kRed).sprite->texture;
+    Square(kRed, {3, 0});
+    Shoot();
+    texture.SetPixel(0, 0, kBlue);
+    texture.SetPixel(0, 0, kGreen);
+    EXPECT_TRUE(Shows(CentreNow(), kGreen));
+    EXPECT_EQ(renderer.Stats().textureUploads, 1);
+    Shoot();
+    EXPECT_EQ(renderer.Stats().textureUploads, 0);
+}
+
+TEST_F(Drawing, OwnTexturesValuesAndMasksShareOneCallAndTheUnseenCostNothing) {
+    for (int i = 0; i < 200; ++i) {
+        SpriteRenderer& part = Square(kWhite, {i < 100 ? 0 : 50, 0}, 0.5f);
+        part.UnshareMaterial()->SetFloat("_BurnScale", static_cast<float>(i % 10) / 10);
+        part.material->blend = i % 3 == 0 ? Blend::Additive : Blend::Normal;
+        part.Owner().Add<SpriteMask>();
+        Show(part.Owner().AddChild("Decal"), Stripes({kRed}), 0.3f).masked = true;
+    }
+    Shoot();
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+    EXPECT_EQ(renderer.Stats().quads, 200);
+}
+
+TEST_F(Drawing, MoreTexturesThanTheAtlasHoldsAreAllDrawn) {
+    const auto shade = [](int i) { return Color{static_cast<float>(i) / 100, 0, 1, 1}; };
+    const auto place = [](int i) { return Vec2(i % 10, i / 10) - 4.5f; };
+    for (int i = 0; i < 100; ++i)
+        Show(NewObject("Tile"), std::make_shared<Texture>(256, 256, ToBytes(shade(i))), 1.f / 256).Owner().SetPosition(place(i));
+    for (int frame = 0; frame < 3; ++frame) {
+        Shoot();
+        for (int i = 0; i < 100; ++i) ASSERT_TRUE(Shows(At(place(i).x, place(i).y), shade(i), 0.004f)) << i;
+    }
+    EXPECT_EQ(renderer.Stats().textureUploads, 0) << "the atlas has grown to hold them";
+}
+
+} // namespace
+} // namespace jovra
