@@ -68,7 +68,7 @@ Bounds AnchoredRect::WorldBounds() const {
     const auto [min, max] = LocalBounds();
     const Vec2 first = Owner().PointToWorld(min);
     Bounds bounds{first, first};
-    for (const Vec2 corner : {max, Vec2(min.x, max.y), Vec2(max.x, min.y)})
+    for (const Vec2& corner : {max, Vec2(min.x, max.y), Vec2(max.x, min.y)})
         bounds = bounds.With(Owner().PointToWorld(corner));
     return bounds;
 }

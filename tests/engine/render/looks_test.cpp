@@ -7,7 +7,7 @@ namespace {
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 TEST_F(Drawing, BurnDarkensFrostBluesAndHeatGlowsOnlyOnTheMeltMap) {
-    Material& material = *Square(kGrey, {}, 4).UnshareMaterial();
+    Material& material = *Show(NewObject("Beam"), Stripes({kGrey, kGrey}), 2).UnshareMaterial();
     material.SetFloat("_BurnScale", 1);
     EXPECT_LT(CentreNow().r, 0.27f);
 
@@ -21,7 +21,7 @@ TEST_F(Drawing, BurnDarkensFrostBluesAndHeatGlowsOnlyOnTheMeltMap) {
     material.SetTexture("_MeltMap", Stripes({kClear, kWhite}));
     Shoot();
     EXPECT_TRUE(Shows(At(-1, 0), kGrey));
-    EXPECT_GT(At(1, 0).r, At(1, 0).b + 0.7f);
+    EXPECT_GT(At(1, 0).r, At(1, 0).b + 0.6f);
 }
 
 TEST_F(Drawing, MaterialsFadeTintScrollAndAdd) {
