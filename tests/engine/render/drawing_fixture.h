@@ -19,7 +19,8 @@ inline testing::AssertionResult Shows(Color actual, Color expected, float tolera
     const Color d = actual - expected;
     if (std::max({std::abs(d.r), std::abs(d.g), std::abs(d.b), std::abs(d.a)}) <= tolerance)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "shows " << actual.r << ", " << actual.g << ", " << actual.b << ", " << actual.a;
+    return testing::AssertionFailure() << "shows " << actual.r << ", " << actual.g << ", " << actual.b << ", "
+                                       << actual.a;
 }
 
 /// A texture of one row.

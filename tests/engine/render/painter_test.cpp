@@ -15,7 +15,8 @@ Bounds InkOf(const Texture& picture) {
 
 TEST_F(Drawing, BoxesHaveRoundCornersABorderAndAGradientAndClipsNest) {
     Overlay([](Painter& painter) {
-        painter.Box({{0, 0}, {100, 100}}, {.fill = kRed, .fillTo = kBlue, .radius = 30, .borderWidth = 4, .borderColor = kGreen});
+        painter.Box({{0, 0}, {100, 100}},
+                    {.fill = kRed, .fillTo = kBlue, .radius = 30, .borderWidth = 4, .borderColor = kGreen});
         painter.PushClip({{120, 0}, {200, 50}});
         painter.PushClip({{0, 0}, {150, 200}});
         painter.Fill({{0, 0}, {200, 200}}, kWhite);
@@ -24,15 +25,18 @@ TEST_F(Drawing, BoxesHaveRoundCornersABorderAndAGradientAndClipsNest) {
     });
     Shoot();
     const std::pair<Vec2i, Color> expected[] = {
-        {{3, 3}, kBlack},     {{1, 50}, kGreen},    {{50, 74}, {0.75f, 0, 0.25f, 1}}, {{120, 49}, kWhite},
-        {{119, 49}, kBlack}, {{120, 50}, kBlack}, {{150, 10}, kBlack},              {{190, 10}, kRed}};
+        {{3, 3}, kBlack},    {{1, 50}, kGreen},   {{50, 74}, {0.75f, 0, 0.25f, 1}},
+        {{120, 49}, kWhite}, {{119, 49}, kBlack}, {{120, 50}, kBlack},
+        {{150, 10}, kBlack}, {{190, 10}, kRed}};
     for (const auto& [pixel, color] : expected)
         EXPECT_TRUE(Shows(shot->GetPixel(pixel.x, pixel.y), color)) << pixel.x << ", " << pixel.y;
 }
 
 TEST_F(Drawing, TextIsAsLargeAsMeasuredAndSharpAtAnyZoom) {
     const Font font{.size = 1, .weight = FontWeight::Bold};
-    NewObject("Sign").Add<Sketch>().paint = [&](Painter& painter) { painter.Text("HH", {-0.75f, -0.3f}, font, kWhite); };
+    NewObject("Sign").Add<Sketch>().paint = [&](Painter& painter) {
+        painter.Text("HH", {-0.75f, -0.3f}, font, kWhite);
+    };
     for (const float size : {5.f, 0.9f}) {
         camera.size = size;
         Shoot();
@@ -42,7 +46,8 @@ TEST_F(Drawing, TextIsAsLargeAsMeasuredAndSharpAtAnyZoom) {
         EXPECT_NEAR(ink.Centre().x, camera.WorldToScreen({font.Width("HH") / 2 - 0.75f, 0}).x, 1);
 
         int blurred = 0;
-        for (int x = 0; x < 200; ++x) blurred += std::abs(shot->GetPixel(x, static_cast<int>(ink.min.y) + 2).r - 0.5f) < 0.4f;
+        for (int x = 0; x < 200; ++x)
+            blurred += std::abs(shot->GetPixel(x, static_cast<int>(ink.min.y) + 2).r - 0.5f) < 0.4f;
         EXPECT_LE(blurred, 12) << "across the eight edges of four stems";
     }
 }

@@ -42,11 +42,13 @@ TEST_F(Drawing, SlicingStretchesTheMiddleAndTilingRepeatsIt) {
     SpriteRenderer& bar = NewObject("Bar").Add<SpriteRenderer>(MakeSprite(
         Stripes({kWhite, kRed, kGreen, kBlue}), {.pivot = {0.5f, 0.5f}, .pixelsPerUnit = 1, .border = {1, 0, 1, 0}}));
     bar.size = {6, 1};
-    for (const auto& [fit, expected] : {std::pair{SpriteFit::Sliced, std::array{kWhite, kRed, kRed, kGreen, kGreen, kBlue}},
-                                        {SpriteFit::Tiled, {kWhite, kRed, kGreen, kRed, kGreen, kBlue}}}) {
+    for (const auto& [fit, expected] :
+         {std::pair{SpriteFit::Sliced, std::array{kWhite, kRed, kRed, kGreen, kGreen, kBlue}},
+          {SpriteFit::Tiled, {kWhite, kRed, kGreen, kRed, kGreen, kBlue}}}) {
         bar.fit = fit;
         Shoot();
-        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_TRUE(Shows(At(static_cast<float>(i) - 2.5f, 0), expected[i])) << i;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_TRUE(Shows(At(static_cast<float>(i) - 2.5f, 0), expected[i])) << i;
     }
 }
 
@@ -127,7 +129,9 @@ TEST_F(Drawing, MoreTexturesThanTheAtlasHoldsAreAllDrawn) {
     const auto shade = [](int i) { return Color{static_cast<float>(i) / 100, 0, 1, 1}; };
     const auto place = [](int i) { return Vec2(i % 10, i / 10) - 4.5f; };
     for (int i = 0; i < 100; ++i)
-        Show(NewObject("Tile"), std::make_shared<Texture>(256, 256, ToBytes(shade(i))), 1.f / 256).Owner().SetPosition(place(i));
+        Show(NewObject("Tile"), std::make_shared<Texture>(256, 256, ToBytes(shade(i))), 1.f / 256)
+            .Owner()
+            .SetPosition(place(i));
     for (int frame = 0; frame < 3; ++frame) {
         Shoot();
         for (int i = 0; i < 100; ++i) ASSERT_TRUE(Shows(At(place(i).x, place(i).y), shade(i), 0.004f)) << i;
