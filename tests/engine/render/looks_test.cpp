@@ -43,6 +43,26 @@ TEST_F(Drawing, MaterialsFadeTintScrollAndAdd) {
     EXPECT_TRUE(Shows(At(1, 0), {0.5f, 1, 0, 1}));
 }
 
+TEST_F(Drawing, AHeartSwellsOnItsBeatAndABladeFlaresAcrossItsLength) {
+    SpriteRenderer& bar = Show(NewObject("Bar"), Stripes({kWhite, kWhite}), 4);
+    bar.material = MakeMaterial(Look::Pulse);
+    bar.material->SetFloat("_Speed", 6);
+    world.RunFor(0.25f);
+    Shoot();
+    EXPECT_TRUE(Shows(At(4.5f, 0), kBlack));
+    world.RunFor(0.25f);
+    Shoot();
+    EXPECT_TRUE(Shows(At(4.5f, 0), kWhite));
+
+    bar.material = MakeMaterial(Look::Energy);
+    Shoot();
+    EXPECT_TRUE(Shows(At(0, 2.25f), kBlack));
+    bar.material->SetFloat("_Speed", 1);
+    Shoot();
+    EXPECT_TRUE(Shows(At(0, 2.25f), kWhite));
+    EXPECT_TRUE(Shows(At(4.2f, 0), kBlack));
+}
+
 TEST_F(Drawing, TheGlobalLightSparesLampsGlowAndTheOverlay) {
     GlobalLight& light = NewObject("Light").Add<GlobalLight>();
     light.color = {1, 0.5f, 0, 1};
