@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/math.h"
+
 #include <box2d/b2_math.h>
 
 #include <algorithm>
@@ -12,8 +14,11 @@ namespace jovra::physics {
 constexpr float kWorldLimit = 5000;
 /// The longest side, ray or joint, in units.
 constexpr float kMaxLength = 4 * kWorldLimit;
-/// The largest force, torque, impulse or mass.
-constexpr float kMaxMagnitude = 1e9f;
+/// The largest force, torque or impulse.
+constexpr float kMaxMagnitude = 1e8f;
+
+inline b2Vec2 ToSolver(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 FromSolver(b2Vec2 v) { return {v.x, v.y}; }
 
 /// `value` kept within the bounds; `fallback` for a NaN.
 inline float Within(float value, float low, float high, float fallback) {
@@ -26,6 +31,14 @@ inline float Within(float value, float limit) {
 
 inline b2Vec2 Within(b2Vec2 value, float limit) {
     return {Within(value.x, limit), Within(value.y, limit)};
+}
+
+inline Vec2 Within(Vec2 value, float limit) { return FromSolver(Within(ToSolver(value), limit)); }
+
+/// Radians. Whole turns are dropped once there are so many that a float no longer resolves a step's turn.
+inline float SolverAngle(float degrees) {
+    constexpr float kMostDegrees = 360 * 200;
+    return Radians(std::abs(degrees) < kMostDegrees ? degrees : Wrap(degrees, 360));
 }
 
 inline float NotNegative(float value, float limit = kMaxMagnitude) {

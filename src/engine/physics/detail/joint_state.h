@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/physics/detail/roster.h"
+#include "engine/physics/joint.h"
+
+#include <box2d/b2_joint.h>
+
+namespace jovra::physics {
+
+class BodyState;
+class Simulation;
+
+/// The solver's side of a `Joint`, for as long as that is attached. In the solver the connected body is A and the
+/// joint's own is B, so angles and slides are those of the own body.
+class JointState {
+public:
+    JointState(Simulation& simulation, Joint& joint);
+    JointState(const JointState&) = delete;
+    ~JointState();
+
+    static JointState& Of(b2Joint& solver) { return *reinterpret_cast<JointState*>(solver.GetUserData().pointer); }
+
+    void MarkStale();
+    void MarkMistuned();
+    void MarkBodyMoved();
+    void LoseBody();
+    void Sync();
+
+    Vec2 ReactionForce() const;
+    bool IsOverloaded() const;
+    /// Takes it out of the solver for good.
+    void Break();
+
+    // For `Joint::Build` and `Joint::Tune`.
+
+    b2Body& OwnBody() const { return *own_; }
+    b2Body& ConnectedBody() const { return *connected_; }
+    /// The angle between the two bodies at rest, in radians, with as many whole turns as they now lie apart.
+    float ReferenceAngle() const;
+    void Create(b2JointDef& definition);
+
+    template <class Definition>
+    void CreateAnchored(Definition definition) {
+        definition.localAnchorA = ConnectedAnchor();
+        definition.localAnchorB = OwnAnchor();
+        Create(definition);
+    }
+    b2Vec2 OwnAnchor() const;
+
+    template <class SolverJoint>
+    SolverJoint& As() const {
+        return static_cast<SolverJoint&>(*solver_);
+    }
+
+    Joint& joint;
+    RosterPlace placeInStale, placeInInert, placeInBreakable;
+
+private:
+    b2Vec2 ConnectedAnchor() const;
+    bool NeedsNewRest() const;
+    bool FindBodies();
+    void Release();
+
+    Simulation& simulation_;
+    b2Joint* solver_ = nullptr;
+    b2Body* own_ = nullptr;
+    b2Body* connected_ = nullptr;
+    std::uint64_t builtAfterStep_ = 0;
+    bool stale_ = true;
+    bool bodyMoved_ = false;
+    bool broken_ = false;
+};
+
+} // namespace jovra::physics

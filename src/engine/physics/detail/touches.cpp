@@ -1,0 +1,176 @@
+#include "engine/physics/detail/simulation.h"
+
+namespace jovra::physics {
+
+namespace {
+
+/// In units: how far apart two shapes may lie and still keep an interrupted contact.
+constexpr float kContactMargin = 0.01f;
+
+Touches::Report ReportOf(const Touch& touch) {
+    const auto sideOf = [](const ColliderState& state) -> Touches::Report::Side {
+        if (!state.body) return {&state.collider, nullptr, {}};
+        Object* const bodyObject = &state.body->body.Owner();
+        return {&state.collider, bodyObject == &state.collider.Owner() ? nullptr : bodyObject,
+                FromSolver(state.body->velocityBeforeStep)};
+    };
+    return {&touch, {sideOf(*touch.sides[0]), sideOf(*touch.sides[1])}};
+}
+
+void Deliver(Component& receiver, Callback callback, const Contact& contact) {
+    switch (callback) {
+    case kOnContactBegin: return receiver.OnContactBegin(contact);
+    case kOnContactStay: return receiver.OnContactStay(contact);
+    case kOnContactEnd: return receiver.OnContactEnd(contact);
+    case kOnTriggerEnter: return receiver.OnTriggerEnter(contact.other);
+    case kOnTriggerStay: return receiver.OnTriggerStay(contact.other);
+    default: return receiver.OnTriggerExit(contact.other);
+    }
+}
+
+void Tell(const Touches::Report& report, std::size_t side, Callback callback) {
+    const auto& own = report.sides[side];
+    const auto& other = report.sides[1 - side];
+    const Touch& touch = *report.touch;
+    for (Object* object : {&own.collider->Owner(), own.bodyObject}) {
+        if (!object) continue;
+        object->Notify(callback, [&](Component& receiver) {
+            Deliver(receiver, callback,
+                    {*own.collider, *other.collider, other.velocity - own.velocity,
+                     side == 0 ? -touch.normal : touch.normal, std::span(touch.points).first(touch.pointCount)});
+        });
+    }
+}
+
+void TellEnd(const Touches::Report& report) {
+    for (const std::size_t side : {0, 1})
+        if (report.touch->told[side]) Tell(report, side, report.touch->isTrigger ? kOnTriggerExit : kOnContactEnd);
+}
+
+Touches::Report End(Touch& touch) {
+    const Touches::Report report = ReportOf(touch);
+    for (ColliderState*& side : touch.sides) RemoveFirst(std::exchange(side, nullptr)->touches, &touch);
+    return report;
+}
+
+Touch* TouchOf(b2Contact& contact) {
+    return Touches::Find(ColliderState::Of(*contact.GetFixtureA()), ColliderState::Of(*contact.GetFixtureB()), false);
+}
+
+} // namespace
+
+Touch* Touches::Find(const ColliderState& a, const ColliderState& b, bool isTrigger) {
+    if (b.touches.size() < a.touches.size()) return Find(b, a, isTrigger);
+    for (Touch* touch : a.touches)
+        if (&touch->Facing(a) == &b && touch->isTrigger == isTrigger) return touch;
+    return nullptr;
+}
+
+Touch& Touches::FindOrAdd(ColliderState& a, ColliderState& b, bool isTrigger) {
+    if (Touch* known = Find(a, b, isTrigger)) return *known;
+    if (spare_.empty()) spare_.push_back(&pool_.emplace_back());
+    Touch& touch = *spare_.back();
+    spare_.pop_back();
+    touch = {.sides = {&a, &b}, .isTrigger = isTrigger};
+    for (auto* list : {&current_, &a.touches, &b.touches}) list->push_back(&touch);
+    return touch;
+}
+
+void Touches::BeginContact(b2Contact* contact) {
+    ColliderState& a = ColliderState::Of(*contact->GetFixtureA());
+    ColliderState& b = ColliderState::Of(*contact->GetFixtureB());
+    Touch& touch = FindOrAdd(a, b, false);
+    ++touch.solverContacts;
+    touch.interrupted = false;
+    Record(touch, *contact, {});
+    FindOverlapsAtImpact(a, b);
+    FindOverlapsAtImpact(b, a);
+}
+
+void Touches::EndContact(b2Contact* contact) {
+    Touch* const touch = TouchOf(*contact);
+    if (!touch) return;
+    --touch->solverContacts;
+    touch->interrupted = !simulation_.world.IsLocked();
+}
+
+void Touches::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
+    if (Touch* touch = TouchOf(*contact)) Record(*touch, *contact, *impulse);
+}
+
+void Touches::Record(Touch& touch, b2Contact& contact, const b2ContactImpulse& impulses) const {
+    const float total = impulses.normalImpulses[0] + (impulses.count > 1 ? impulses.normalImpulses[1] : 0);
+    if (touch.seenInStep == simulation_.StepCount() && total <= touch.impulse) return;
+    touch.seenInStep = simulation_.StepCount();
+    touch.impulse = total;
+
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    const bool sameWayRound = &ColliderState::Of(*contact.GetFixtureA()) == touch.sides[0];
+    touch.normal = FromSolver(sameWayRound ? manifold.normal : -manifold.normal);
+    touch.pointCount = static_cast<std::size_t>(contact.GetManifold()->pointCount);
+    for (std::size_t i = 0; i < touch.pointCount; ++i) {
+        touch.points[i] = {FromSolver(manifold.points[i])};
+        if (i >= static_cast<std::size_t>(impulses.count)) continue;
+        touch.points[i].normalImpulse = impulses.normalImpulses[i];
+        touch.points[i].tangentImpulse = impulses.tangentImpulses[i];
+    }
+}
+
+bool Touches::Lasts(const Touch& touch) const {
+    if (touch.isTrigger) return touch.seenInStep == simulation_.StepCount();
+    if (touch.solverContacts > 0) return true;
+    const ColliderState& a = *touch.sides[0];
+    const ColliderState& b = *touch.sides[1];
+    return touch.interrupted && !a.IsTrigger() && !b.IsTrigger() && simulation_.MayMeet(a, b) &&
+           a.shape.Overlaps(a.SolverPose(), b.shape, b.SolverPose(), kContactMargin);
+}
+
+void Touches::Update() {
+    FindOverlaps();
+    std::erase_if(current_, [this](Touch* touch) {
+        if (touch->sides[0]) touch->lasting = Lasts(*touch);
+        else spare_.push_back(touch);
+        return !touch->sides[0];
+    });
+}
+
+void Touches::SendTriggers() {
+    for (Touch* touch : current_)
+        if (touch->isTrigger) Send(*touch);
+}
+
+void Touches::SendContacts() {
+    for (Touch* touch : current_)
+        if (!touch->isTrigger) Send(*touch);
+}
+
+// A touch that began and ended within one step is announced now and ended after the next.
+void Touches::Send(Touch& touch) {
+    if (!touch.sides[0]) return;
+    const bool begins = !std::exchange(touch.announced, true);
+    if (!begins && !touch.lasting) {
+        TellEnd(End(touch));
+        return;
+    }
+    const Callback callback = touch.isTrigger ? (begins ? kOnTriggerEnter : kOnTriggerStay)
+                                              : (begins ? kOnContactBegin : kOnContactStay);
+    const Report report = ReportOf(touch);
+    simulation_.hidesImpacts = callback == kOnTriggerEnter;
+    // The first side's callback may switch either collider off.
+    for (std::size_t side = 0; side < 2 && touch.sides[0]; ++side) {
+        touch.told[side] = true;
+        Tell(report, side, callback);
+    }
+    simulation_.hidesImpacts = false;
+}
+
+std::vector<Touches::Report> Touches::EndAll(ColliderState& collider) {
+    std::vector<Report> reports;
+    while (!collider.touches.empty()) reports.push_back(End(*collider.touches.front()));
+    return reports;
+}
+
+void Touches::SendEnds(const std::vector<Report>& reports) { std::ranges::for_each(reports, TellEnd); }
+
+} // namespace jovra::physics
