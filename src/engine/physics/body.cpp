@@ -25,7 +25,9 @@ void SetMassSetting(BodyState* state, Field& field, std::type_identity_t<Field> 
     if (std::exchange(field, value) != value && state) state->MarkMassStale();
 }
 
-bool ImpactIsHidden(const BodyState& state) { return state.struck && state.simulation.hidesImpacts; }
+bool ImpactIsHidden(const BodyState& state) {
+    return state.struck && state.simulation.hidesImpacts;
+}
 
 /// The turning effect of a push at a world point.
 float MomentOf(const Body& body, Vec2 push, Vec2 worldPoint) {
@@ -34,7 +36,9 @@ float MomentOf(const Body& body, Vec2 push, Vec2 worldPoint) {
 
 } // namespace
 
-void Body::SetType(BodyType type) { SetSetting(*state_, type_, type); }
+void Body::SetType(BodyType type) {
+    SetSetting(*state_, type_, type);
+}
 
 Vec2 Body::Velocity() const {
     const BodyState* const state = *state_;
@@ -47,7 +51,8 @@ void Body::SetVelocity(Vec2 velocity) {
     velocity = Within(velocity, kGreatestSpeed);
     if (BodyState* const state = *state_) {
         state->struck = false;
-        if (ToSolver(velocity) != state->solver.GetLinearVelocity()) state->solver.SetLinearVelocity(ToSolver(velocity));
+        if (ToSolver(velocity) != state->solver.GetLinearVelocity())
+            state->solver.SetLinearVelocity(ToSolver(velocity));
     } else {
         heldVelocity_ = velocity;
     }
@@ -70,7 +75,9 @@ void Body::SetAngularVelocity(float degreesPerSecond) {
     }
 }
 
-void Body::SetMass(float mass) { SetMassSetting(*state_, mass_, Within(mass, kLeastMass, kGreatestMass, mass_)); }
+void Body::SetMass(float mass) {
+    SetMassSetting(*state_, mass_, Within(mass, kLeastMass, kGreatestMass, mass_));
+}
 
 float Body::Inertia() const {
     if (!*state_) return 0;
@@ -78,7 +85,9 @@ float Body::Inertia() const {
     return (*state_)->Inertia();
 }
 
-void Body::SetInertiaScale(float scale) { SetMassSetting(*state_, inertiaScale_, Within(scale, 0, kGreatestFactor, 1)); }
+void Body::SetInertiaScale(float scale) {
+    SetMassSetting(*state_, inertiaScale_, Within(scale, 0, kGreatestFactor, 1));
+}
 
 Vec2 Body::CentreOfMass() const {
     if (centreOfMass_ || !*state_) return centreOfMass_.value_or(Vec2());
@@ -86,19 +95,33 @@ Vec2 Body::CentreOfMass() const {
     return Pose{.scale = Owner().WorldScale()}.PointToLocal(FromSolver((*state_)->Centre()));
 }
 
-void Body::SetCentreOfMass(Vec2 local) { SetMassSetting(*state_, centreOfMass_, Within(local, kMaxLength)); }
+void Body::SetCentreOfMass(Vec2 local) {
+    SetMassSetting(*state_, centreOfMass_, Within(local, kMaxLength));
+}
 
-void Body::SetGravityScale(float scale) { SetSetting(*state_, gravityScale_, Within(scale, kGreatestFactor)); }
+void Body::SetGravityScale(float scale) {
+    SetSetting(*state_, gravityScale_, Within(scale, kGreatestFactor));
+}
 
-void Body::SetDrag(float drag) { SetSetting(*state_, drag_, NotNegative(drag, kGreatestFactor)); }
+void Body::SetDrag(float drag) {
+    SetSetting(*state_, drag_, NotNegative(drag, kGreatestFactor));
+}
 
-void Body::SetAngularDrag(float drag) { SetSetting(*state_, angularDrag_, NotNegative(drag, kGreatestFactor)); }
+void Body::SetAngularDrag(float drag) {
+    SetSetting(*state_, angularDrag_, NotNegative(drag, kGreatestFactor));
+}
 
-void Body::SetRotationLocked(bool locked) { SetSetting(*state_, rotationLocked_, locked); }
+void Body::SetRotationLocked(bool locked) {
+    SetSetting(*state_, rotationLocked_, locked);
+}
 
-void Body::SetCanSleep(bool canSleep) { SetSetting(*state_, canSleep_, canSleep); }
+void Body::SetCanSleep(bool canSleep) {
+    SetSetting(*state_, canSleep_, canSleep);
+}
 
-bool Body::IsAwake() const { return *state_ && !IsStatic() && (*state_)->solver.IsAwake(); }
+bool Body::IsAwake() const {
+    return *state_ && !IsStatic() && (*state_)->solver.IsAwake();
+}
 
 void Body::Wake() {
     if (*state_) (*state_)->solver.SetAwake(true);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/detail/convex_pieces.h"
 #include "engine/physics/detail/simulation.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace jovra {
 
@@ -10,7 +11,10 @@ using namespace physics;
 namespace {
 
 /// In local space; a unit square for an object without a sprite.
-Bounds SpriteBoundsOf(const Object& /*object*/) { return Bounds::Around({}, {1, 1}); }
+Bounds SpriteBoundsOf(const Object& object) {
+    const Ref<SpriteRenderer> renderer = object.Get<SpriteRenderer>();
+    return renderer && renderer->sprite ? renderer->LocalBounds() : Bounds::Around({}, {1, 1});
+}
 
 /// Calls `measure(shape, pose)` with the collider's present geometry.
 template <class Measure>
@@ -29,7 +33,9 @@ Vec2 Collider::Offset() const {
     return offset_;
 }
 
-void Collider::SetOffset(Vec2 offset) { Reshape(offset_, offset); }
+void Collider::SetOffset(Vec2 offset) {
+    Reshape(offset_, offset);
+}
 
 void Collider::SetTrigger(bool trigger) {
     if (std::exchange(trigger_, trigger) != trigger) OnReshaped();
@@ -66,7 +72,9 @@ Vec2 Collider::ClosestPoint(Vec2 point) const {
     }));
 }
 
-void Collider::OnAttach() { *state_ = new ColliderState(Use<Simulation>(), *this); }
+void Collider::OnAttach() {
+    *state_ = new ColliderState(Use<Simulation>(), *this);
+}
 
 void Collider::OnDetach() {
     const std::vector<Touches::Report> ends = Touches::EndAll(**state_);
@@ -107,7 +115,9 @@ void BoxCollider::Fit(const Bounds& bounds) const {
     size_ = bounds.Size();
 }
 
-void BoxCollider::AddTo(Shape& shape) const { shape.AddBox(ToSolver(Size())); }
+void BoxCollider::AddTo(Shape& shape) const {
+    shape.AddBox(ToSolver(Size()));
+}
 
 float CircleCollider::Radius() const {
     EnsureShaped();
@@ -119,7 +129,9 @@ void CircleCollider::Fit(const Bounds& bounds) const {
     radius_ = std::max(bounds.Size().x, bounds.Size().y) / 2;
 }
 
-void CircleCollider::AddTo(Shape& shape) const { shape.AddCircle(Radius()); }
+void CircleCollider::AddTo(Shape& shape) const {
+    shape.AddCircle(Radius());
+}
 
 Vec2 CapsuleCollider::Size() const {
     EnsureShaped();
@@ -137,7 +149,9 @@ void CapsuleCollider::Fit(const Bounds& bounds) const {
     axis_ = size_.x > size_.y ? CapsuleAxis::Horizontal : CapsuleAxis::Vertical;
 }
 
-void CapsuleCollider::AddTo(Shape& shape) const { shape.AddCapsule(ToSolver(Size()), Axis() == CapsuleAxis::Vertical); }
+void CapsuleCollider::AddTo(Shape& shape) const {
+    shape.AddCapsule(ToSolver(Size()), Axis() == CapsuleAxis::Vertical);
+}
 
 const std::vector<Vec2>& PolygonCollider::Points() const {
     EnsureShaped();
@@ -150,7 +164,7 @@ void PolygonCollider::Fit(const Bounds& bounds) const {
 
 void PolygonCollider::AddTo(Shape& shape) const {
     Outline outline;
-    for (const Vec2 point : Points())
+    for (const Vec2& point : Points())
         if (IsFinite(point)) outline.push_back(Within(ToSolver(point), kMaxLength));
     for (const Outline& piece : ConvexPieces(outline)) shape.AddConvex(piece);
 }

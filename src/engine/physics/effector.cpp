@@ -4,9 +4,13 @@
 
 namespace jovra {
 
-void Effector::OnAttach() { Use<physics::Simulation>().effectors.push_back(this); }
+void Effector::OnAttach() {
+    Use<physics::Simulation>().effectors.push_back(this);
+}
 
-void Effector::OnDetach() { RemoveFirst(Use<physics::Simulation>().effectors, this); }
+void Effector::OnDetach() {
+    RemoveFirst(Use<physics::Simulation>().effectors, this);
+}
 
 Vec2 AreaEffector::ForceOn(const Body& /*body*/) const {
     const Vec3 scale = Owner().WorldScale();

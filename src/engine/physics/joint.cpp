@@ -8,7 +8,9 @@ using namespace physics;
 
 namespace {
 
-float Handedness(const Pose& pose) { return pose.IsMirrored() ? -1 : 1; }
+float Handedness(const Pose& pose) {
+    return pose.IsMirrored() ? -1 : 1;
+}
 
 float MeanScale(const Pose& pose) {
     constexpr float kLeastScale = 1e-6f;
@@ -50,17 +52,29 @@ void Joint::SetConnectedAnchor(Vec2 anchor) {
     MarkStale();
 }
 
-void Joint::SetBodiesCollide(bool collide) { Rebuild(bodiesCollide_, collide); }
+void Joint::SetBodiesCollide(bool collide) {
+    Rebuild(bodiesCollide_, collide);
+}
 
-void Joint::SetBreakForce(float force) { Adjust(breakForce_, Within(force, 0, kUnbreakable, kUnbreakable)); }
+void Joint::SetBreakForce(float force) {
+    Adjust(breakForce_, Within(force, 0, kUnbreakable, kUnbreakable));
+}
 
-Vec2 Joint::ReactionForce() const { return *state_ ? (*state_)->ReactionForce() : Vec2(); }
+Vec2 Joint::ReactionForce() const {
+    return *state_ ? (*state_)->ReactionForce() : Vec2();
+}
 
-void Joint::OnAttach() { *state_ = new JointState(Use<Simulation>(), *this); }
+void Joint::OnAttach() {
+    *state_ = new JointState(Use<Simulation>(), *this);
+}
 
-void Joint::OnDetach() { delete std::exchange(*state_, nullptr); }
+void Joint::OnDetach() {
+    delete std::exchange(*state_, nullptr);
+}
 
-Joint::Rest Joint::CurrentRest() const { return rest_ ? *rest_ : MeasureRest(); }
+Joint::Rest Joint::CurrentRest() const {
+    return rest_ ? *rest_ : MeasureRest();
+}
 
 void Joint::SetRest(const Rest& rest) {
     rest_ = rest;
@@ -73,7 +87,9 @@ float Joint::TurnFromRest() const {
     return AngleBetween(rest_->angle * Handedness(own), own.angle - ConnectedPose().angle);
 }
 
-float Joint::RestLength() const { return CurrentRest().length * MeanScale(Owner().WorldPose()); }
+float Joint::RestLength() const {
+    return CurrentRest().length * MeanScale(Owner().WorldPose());
+}
 
 const Pose& Joint::ConnectedPose() const {
     static const Pose kWorld;

@@ -39,9 +39,13 @@ void SetSpring(const JointState& state, float hertz, float dampingRatio) {
 
 } // namespace
 
-void LengthJoint::SetLength(float length) { Adjust(length_, NotNegative(length, kMaxLength)); }
+void LengthJoint::SetLength(float length) {
+    Adjust(length_, NotNegative(length, kMaxLength));
+}
 
-void LengthJoint::Build(JointState& state) const { state.CreateAnchored(b2DistanceJointDef()); }
+void LengthJoint::Build(JointState& state) const {
+    state.CreateAnchored(b2DistanceJointDef());
+}
 
 void DistanceJoint::Tune(JointState& state) const {
     const float length = NotNegative(Length(), kMaxLength);
@@ -86,7 +90,9 @@ void SliderJoint::Tune(JointState& state) const {
     state.As<b2PrismaticJoint>().EnableLimit(usesLimits_);
 }
 
-void FrictionJoint::Build(JointState& state) const { state.CreateAnchored(b2FrictionJointDef()); }
+void FrictionJoint::Build(JointState& state) const {
+    state.CreateAnchored(b2FrictionJointDef());
+}
 
 void FrictionJoint::Tune(JointState& state) const {
     state.As<b2FrictionJoint>().SetMaxForce(NotNegative(maxForce_));

@@ -10,11 +10,15 @@ namespace {
 
 constexpr float kGreatestGravity = 1e4f;
 
-bool IsLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
+bool IsLayer(int layer) {
+    return layer >= 0 && layer < kLayerCount;
+}
 
 } // namespace
 
-Vec2 Gravity() { return FromSolver(Use<Simulation>().world.GetGravity()); }
+Vec2 Gravity() {
+    return FromSolver(Use<Simulation>().world.GetGravity());
+}
 
 void SetGravity(Vec2 gravity) {
     gravity = Within(gravity, kGreatestGravity);

@@ -71,9 +71,8 @@ void BodyState::ForEachJoint(Visit&& visit) {
 }
 
 void BodyState::MarkCollidersBelowStale() {
-    body.Owner().ForEach([](const Object& object) {
-        ForEachColliderOn(object, [](ColliderState& collider) { collider.MarkMoved(); });
-    });
+    body.Owner().ForEach(
+        [](const Object& object) { ForEachColliderOn(object, [](ColliderState& collider) { collider.MarkMoved(); }); });
 }
 
 void BodyState::ApplySettings() {
@@ -94,7 +93,9 @@ void BodyState::ApplySettings() {
     solver.SetAwake(true);
 }
 
-void BodyState::MarkMassStale() { simulation.massStaleBodies.Add(*this); }
+void BodyState::MarkMassStale() {
+    simulation.massStaleBodies.Add(*this);
+}
 
 void BodyState::SyncPose() {
     const Vec2 scale(body.Owner().WorldScale());
@@ -186,12 +187,9 @@ void BodyState::KeepInWorld() {
 }
 
 b2Sweep BodyState::Motion() const {
-    return {solver.GetLocalCenter(),
-            fast ? centreBeforeStep_ : solver.GetWorldCenter(),
-            solver.GetWorldCenter(),
-            fast ? angleBeforeStep_ : solver.GetAngle(),
-            solver.GetAngle(),
-            0};
+    return {solver.GetLocalCenter(), fast ? centreBeforeStep_ : solver.GetWorldCenter(),
+            solver.GetWorldCenter(), fast ? angleBeforeStep_ : solver.GetAngle(),
+            solver.GetAngle(),       0};
 }
 
 } // namespace jovra::physics

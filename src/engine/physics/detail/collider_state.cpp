@@ -39,7 +39,9 @@ Shape ColliderState::WorldShapeOf(const Collider& collider) {
     return shape;
 }
 
-void ColliderState::MarkMoved() { simulation.staleColliders.Add(*this); }
+void ColliderState::MarkMoved() {
+    simulation.staleColliders.Add(*this);
+}
 
 void ColliderState::MarkReshaped() {
     reshaped_ = true;
@@ -82,8 +84,10 @@ void ColliderState::Bind(BodyState* newBody) {
 void ColliderState::Unbind() {
     if (!carrier_) return;
     DestroyFixtures();
-    if (body) RemoveFirst(body->colliders, this);
-    else simulation.world.DestroyBody(carrier_);
+    if (body)
+        RemoveFirst(body->colliders, this);
+    else
+        simulation.world.DestroyBody(carrier_);
     body = nullptr;
     carrier_ = nullptr;
 }
@@ -146,6 +150,8 @@ b2Sweep ColliderState::Motion() const {
     return {{0, 0}, carrier_->GetPosition(), carrier_->GetPosition(), carrier_->GetAngle(), carrier_->GetAngle(), 0};
 }
 
-bool ColliderState::IsFast() const { return body && body->fast; }
+bool ColliderState::IsFast() const {
+    return body && body->fast;
+}
 
 } // namespace jovra::physics

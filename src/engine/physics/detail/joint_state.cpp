@@ -4,11 +4,15 @@ namespace jovra::physics {
 
 namespace {
 
-b2Vec2 Scaled(Vec2 local, const Pose& pose) { return Within(ToSolver(local * Vec2(pose.scale)), kMaxLength); }
+b2Vec2 Scaled(Vec2 local, const Pose& pose) {
+    return Within(ToSolver(local * Vec2(pose.scale)), kMaxLength);
+}
 
 } // namespace
 
-JointState::JointState(Simulation& simulation, Joint& joint) : joint(joint), simulation_(simulation) { MarkStale(); }
+JointState::JointState(Simulation& simulation, Joint& joint) : joint(joint), simulation_(simulation) {
+    MarkStale();
+}
 
 JointState::~JointState() {
     Release();
@@ -21,7 +25,9 @@ void JointState::MarkStale() {
     MarkMistuned();
 }
 
-void JointState::MarkMistuned() { simulation_.staleJoints.Add(*this); }
+void JointState::MarkMistuned() {
+    simulation_.staleJoints.Add(*this);
+}
 
 void JointState::MarkBodyMoved() {
     bodyMoved_ = true;
@@ -69,9 +75,13 @@ bool JointState::NeedsNewRest() const {
     return !joint.Is<HingeJoint>() || connected_->GetType() != b2_dynamicBody;
 }
 
-b2Vec2 JointState::OwnAnchor() const { return Scaled(joint.anchor_, joint.Owner().WorldPose()); }
+b2Vec2 JointState::OwnAnchor() const {
+    return Scaled(joint.anchor_, joint.Owner().WorldPose());
+}
 
-b2Vec2 JointState::ConnectedAnchor() const { return Scaled(joint.ConnectedAnchor(), joint.ConnectedPose()); }
+b2Vec2 JointState::ConnectedAnchor() const {
+    return Scaled(joint.ConnectedAnchor(), joint.ConnectedPose());
+}
 
 float JointState::ReferenceAngle() const {
     return own_->GetAngle() - connected_->GetAngle() - Radians(joint.TurnFromRest());
@@ -102,7 +112,9 @@ Vec2 JointState::ReactionForce() const {
     return solved ? FromSolver(solver_->GetReactionForce(1 / kStepSeconds)) : Vec2();
 }
 
-bool JointState::IsOverloaded() const { return Length(ReactionForce()) > joint.breakForce_; }
+bool JointState::IsOverloaded() const {
+    return Length(ReactionForce()) > joint.breakForce_;
+}
 
 void JointState::Break() {
     Release();

@@ -17,8 +17,12 @@ constexpr float kMaxLength = 4 * kWorldLimit;
 /// The largest force, torque or impulse.
 constexpr float kMaxMagnitude = 1e8f;
 
-inline b2Vec2 ToSolver(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 FromSolver(b2Vec2 v) { return {v.x, v.y}; }
+inline b2Vec2 ToSolver(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 FromSolver(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 /// `value` kept within the bounds; `fallback` for a NaN.
 inline float Within(float value, float low, float high, float fallback) {
@@ -33,7 +37,9 @@ inline b2Vec2 Within(b2Vec2 value, float limit) {
     return {Within(value.x, limit), Within(value.y, limit)};
 }
 
-inline Vec2 Within(Vec2 value, float limit) { return FromSolver(Within(ToSolver(value), limit)); }
+inline Vec2 Within(Vec2 value, float limit) {
+    return FromSolver(Within(ToSolver(value), limit));
+}
 
 /// Radians. Whole turns are dropped once there are so many that a float no longer resolves a step's turn.
 inline float SolverAngle(float degrees) {

@@ -129,8 +129,10 @@ bool Touches::Lasts(const Touch& touch) const {
 void Touches::Update() {
     FindOverlaps();
     std::erase_if(current_, [this](Touch* touch) {
-        if (touch->sides[0]) touch->lasting = Lasts(*touch);
-        else spare_.push_back(touch);
+        if (touch->sides[0])
+            touch->lasting = Lasts(*touch);
+        else
+            spare_.push_back(touch);
         return !touch->sides[0];
     });
 }
@@ -153,8 +155,8 @@ void Touches::Send(Touch& touch) {
         TellEnd(End(touch));
         return;
     }
-    const Callback callback = touch.isTrigger ? (begins ? kOnTriggerEnter : kOnTriggerStay)
-                                              : (begins ? kOnContactBegin : kOnContactStay);
+    const Callback callback =
+        touch.isTrigger ? (begins ? kOnTriggerEnter : kOnTriggerStay) : (begins ? kOnContactBegin : kOnContactStay);
     const Report report = ReportOf(touch);
     simulation_.hidesImpacts = callback == kOnTriggerEnter;
     // The first side's callback may switch either collider off.
@@ -171,6 +173,8 @@ std::vector<Touches::Report> Touches::EndAll(ColliderState& collider) {
     return reports;
 }
 
-void Touches::SendEnds(const std::vector<Report>& reports) { std::ranges::for_each(reports, TellEnd); }
+void Touches::SendEnds(const std::vector<Report>& reports) {
+    std::ranges::for_each(reports, TellEnd);
+}
 
 } // namespace jovra::physics

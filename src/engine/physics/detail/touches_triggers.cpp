@@ -1,7 +1,7 @@
 #include "engine/physics/detail/simulation.h"
 
-// Box2D's sensors miss fast and sleeping bodies and report a step late, so its trigger fixtures make no contacts at all:
-// they are only there to be found in its tree.
+// Box2D's sensors miss fast and sleeping bodies and report a step late, so its trigger fixtures make no contacts at
+// all: they are only there to be found in its tree.
 
 namespace jovra::physics {
 
