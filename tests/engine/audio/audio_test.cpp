@@ -19,7 +19,9 @@ SoundTake ToneTake(float hertz, float seconds) {
     return take;
 }
 
-SoundClip Tone(float hertz, float seconds = 1) { return {"tone", {ToneTake(hertz, seconds)}}; }
+SoundClip Tone(float hertz, float seconds = 1) {
+    return {"tone", {ToneTake(hertz, seconds)}};
+}
 
 AudioSource& Speaker(AudioSettings settings, Vec3 position = {}) {
     Object& object = NewObject("Speaker");

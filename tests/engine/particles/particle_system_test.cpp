@@ -90,8 +90,13 @@ TEST_F(Particles, EachReportsOneHitAndComesToRestOnTheSurface) {
     emitter.AddChild("Own").Add<BoxCollider>(Vec2(10, 0.1f), Vec2(0, -1));
     const HitCounter& struck = floor.Add<HitCounter>();
     const HitCounter& sender = emitter.Add<HitCounter>();
-    const ParticleSystem& system = Add({.burst = 7, .direction = -90, .spread = 40, .life = 9, .speed = {2, 20},
-                                        .gravity = 1, .collision = {.enabled = true, .report = true}});
+    const ParticleSystem& system = Add({.burst = 7,
+                                        .direction = -90,
+                                        .spread = 40,
+                                        .life = 9,
+                                        .speed = {2, 20},
+                                        .gravity = 1,
+                                        .collision = {.enabled = true, .report = true}});
 
     world.RunFor(3);
     EXPECT_EQ(sender.others, std::vector<Ref<Object>>(7, floor));
