@@ -4,13 +4,14 @@
 
 namespace jovra {
 
+namespace ui {
 class Interstitial;
+}
 
 /// Shows a full-screen advert when asked to, but at most once in `addTimer` seconds. It sits on the main camera.
 class AdsManager : public Component {
 public:
     float addTimer = 200; ///< Real seconds without an advert on screen.
-    std::string key;      ///< The ad unit.
     bool paused = false;  ///< An advert is on screen, and the game must stand still.
 
     void ShowAd();
@@ -21,7 +22,7 @@ public:
 private:
     void InitializeAd();
 
-    std::shared_ptr<Interstitial> interstitialAd_;
+    std::shared_ptr<ui::Interstitial> interstitialAd_;
     float ticker_ = 0;
 };
 

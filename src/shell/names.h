@@ -60,10 +60,3 @@ constexpr const char* Sandbox = "Sandbox";
 constexpr const char* ModEditor = "ModEditor";
 constexpr const char* Lab = "Lab";
 } // namespace jovra::scenes
-
-/// The groups of the sound mixer.
-namespace jovra::mixer_groups {
-constexpr const char* UI = "UI";
-constexpr const char* Ambient = "Ambient";
-constexpr const char* Effects = "Effects";
-} // namespace jovra::mixer_groups

@@ -9,7 +9,7 @@ namespace jovra {
 
 class Animator;
 namespace ui {
-class Rect;
+class AnchoredRect;
 class LayoutElement;
 } // namespace ui
 
@@ -65,7 +65,7 @@ private:
 class UISmoothSlide : public Tween {
 public:
     Vec2 targetPos;
-    Ref<ui::Rect> rectTransform;             ///< The panel; its own object's when not set.
+    Ref<ui::AnchoredRect> rectTransform;             ///< The panel; its own object's when not set.
     std::vector<Ref<Object>> deactivateList; ///< With `deactivate`: hidden while the panel is at rest.
     bool isMoving = false;
 
@@ -80,7 +80,7 @@ private:
     void OnRestValueTaken() override { ShowList(false); }
     void OnAimed(bool opening) override;
 
-    ui::Rect& Panel() const;
+    ui::AnchoredRect& Panel() const;
     void ShowList(bool shown);
 };
 
@@ -131,7 +131,7 @@ private:
 /// Grows a rectangle by `targetSize`.
 class SmoothOpen : public HidingTween {
 public:
-    Ref<ui::Rect> rectTransform;
+    Ref<ui::AnchoredRect> rectTransform;
     Vec2 targetSize;
 
     SmoothOpen() : HidingTween(1) {}

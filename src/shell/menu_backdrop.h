@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace jovra {
+
+class Camera;
+class UISmoothSlide;
+
+/// Changes the scene behind the main menu every few seconds, behind a cover. None repeats until all have been shown.
+class ChangeMenuSkins : public Component {
+public:
+    std::vector<Ref<Object>> scenes; ///< Templates.
+    Ref<UISmoothSlide> image;        ///< The cover: open hides the backdrop.
+    Ref<Camera> cam;
+    Ref<Object> thisScene;
+
+    void OnStart() override;
+
+private:
+    void ChangeScene();
+    Task Delay(float delay);
+    static void ClearEverything();
+    int PickUnplayed();
+
+    std::vector<int> playedScenes_;
+};
+
+} // namespace jovra

@@ -1,0 +1,35 @@
+#include "shell/scene_change.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/links.h"
+
+namespace jovra {
+
+namespace {
+
+const ResetWithWorld kReset(ScenesTransitionVariables::mapName);
+
+constexpr std::string_view kStartTrigger = "Start";
+
+} // namespace
+
+void ChangeScene::Change() { Run(Load()); }
+
+Task ChangeScene::Load() {
+    transition->SetTrigger(kStartTrigger);
+    co_await RealSeconds(transitionTime);
+    LoadScene(sceneName);
+}
+
+void StartSceneTransition() { FindObject("LevelLoader")->GetBelow<Animator>()->SetTrigger(kStartTrigger); }
+
+void Exit::GameExit() {
+    Log("Exit");
+    Quit();
+}
+
+void Link::Go() { Use<Links>().Open(url); }
+
+} // namespace jovra
