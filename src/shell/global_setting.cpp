@@ -25,11 +25,13 @@ bool IsFirstOfApril() {
 
 } // namespace
 
-Object& GlobalSetting::ScreenCanvas() { return *mainCamera->Owner().Child(0); }
+Object& GlobalSetting::ScreenCanvas() {
+    return *mainCamera->Owner().Child(0);
+}
 
 void GlobalSetting::DrawDebugPoint(Vec3 point) {
     constexpr int kOverEverything = 30000;
-    for (const Vec2 size : {Vec2(0.4f, 0.02f), Vec2(0.02f, 0.4f)}) {
+    for (const Vec2& size : {Vec2(0.4f, 0.02f), Vec2(0.02f, 0.4f)}) {
         Object& stroke = NewObject("Debug point");
         stroke.SetPosition(point);
         stroke.SetLocalScale(size);

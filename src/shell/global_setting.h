@@ -52,14 +52,14 @@ public:
     Ref<Camera> saveCameraPublic;
     Ref<UndoBehaviour> undoBehaviourPublic;
 
-    static inline float menuLerpTime = 0.3f; ///< Seconds that a tween takes by default.
+    static inline float menuLerpTime = 0.3f;        ///< Seconds that a tween takes by default.
     static inline float envorimentTemperature = 20; ///< Degrees.
     static inline std::vector<SoundClip> splashSounds;
     static inline Ref<ConstraintController> defaultConstraintController; ///< The joint tool.
     static inline Ref<DecalManager> decalManager;
     static inline std::vector<PhysicsMaterialPtr> physicMaterials; ///< Mod files index this list.
-    static inline Ref<Object> defaultConstraintBody; ///< Where a joint into empty space ends.
-    static inline Ref<Object> grabTransform; ///< Template of a mod's grab point.
+    static inline Ref<Object> defaultConstraintBody;               ///< Where a joint into empty space ends.
+    static inline Ref<Object> grabTransform;                       ///< Template of a mod's grab point.
     static inline Ref<Object> splashEffect;
     static inline Ref<Object> fireEffect;
     static inline Ref<Object> soundEmmiter; ///< Template of a source for one sound.
@@ -74,7 +74,7 @@ public:
     static inline MixerGroup effectsAudioMixerGroup = MixerGroup::Effects;
     static inline Ref<SpawnMenuSorting> spawnMenu;
     static inline std::shared_ptr<Material> defaultMaterial; ///< Each world object takes a copy.
-    static inline LayerMask explosionLayerMask = 0; ///< What the rays of a blast hit.
+    static inline LayerMask explosionLayerMask = 0;          ///< What the rays of a blast hit.
     static inline OverlapFilter contactFilter;
     static inline Ref<Camera> saveCamera; ///< Takes the icons of saves.
     static inline Ref<UndoBehaviour> undoBehaviour;

@@ -15,11 +15,15 @@ namespace jovra {
 
 namespace {
 
-float CameraX() { return GlobalSetting::mainCamera->Owner().Position().x; }
+float CameraX() {
+    return GlobalSetting::mainCamera->Owner().Position().x;
+}
 
 } // namespace
 
-void ScrollClamp::OnStart() { decelerationRate_ = scrollRect->decelerationRate; }
+void ScrollClamp::OnStart() {
+    decelerationRate_ = scrollRect->decelerationRate;
+}
 
 void ScrollClamp::OnFrame() {
     const float travel = std::max(0.f, (static_cast<float>(Owner().ChildCount()) - maxButtonsCount) * buttonsSize);
@@ -39,7 +43,9 @@ void SizeFitterClamped::OnFrame() {
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, -rect.Height() / 2});
 }
 
-void Paralax::OnStart() { lastX_ = CameraX(); }
+void Paralax::OnStart() {
+    lastX_ = CameraX();
+}
 
 // After the camera has moved, or the layer would shake a frame behind it.
 void Paralax::OnLateFrame() {
@@ -68,14 +74,18 @@ void BackShifter::OnFrame() {
         Owner().SetPosition(Owner().Position() + kShiftPerFrame);
 }
 
-void ApplyTMPText::OnFrame() { thisTMP->text = Get<ui::Label>()->text; }
+void ApplyTMPText::OnFrame() {
+    thisTMP->text = Get<ui::Label>()->text;
+}
 
 void ChangeChildrenWidth::OnStart() {
     const float width = ui::RectOf(*this).Width();
     for (const Ref<ui::AnchoredRect>& rect : Owner().GetAllBelow<ui::AnchoredRect>()) rect->SetWidth(width);
 }
 
-void VerticalLayoutGroupUpdate::OnFrame() { Get<ui::Stack>()->spacing = RandomFloat(0, 1e-6f); }
+void VerticalLayoutGroupUpdate::OnFrame() {
+    Get<ui::Stack>()->spacing = RandomFloat(0, 1e-6f);
+}
 
 Task UseParentScale::Adopt() {
     co_await RealSeconds(0.01f);

@@ -58,7 +58,9 @@ void ScalingPopup::OnFrame() {
     if (isClosing_ && Same(Owner().LocalScale(), Vec3(0))) Destroy(Owner());
 }
 
-void ShowInfo::Open() { OpenPopup(infoTutorial, firstChild); }
+void ShowInfo::Open() {
+    OpenPopup(infoTutorial, firstChild);
+}
 
 Object& OpenConfirmation::Open() {
     Object& dialog = OpenPopup(confirmationObject, static_cast<bool>(confirmationContainer));
@@ -69,7 +71,9 @@ Object& OpenConfirmation::Open() {
     return dialog;
 }
 
-void ShowDebugText::Log(std::string text) { Log(std::move(text), defaultColor_); }
+void ShowDebugText::Log(std::string text) {
+    Log(std::move(text), defaultColor_);
+}
 
 void ShowDebugText::Log(std::string text, Color color) {
     ui::Label& label = *Get<ui::Label>();
@@ -79,7 +83,9 @@ void ShowDebugText::Log(std::string text, Color color) {
     Run(CloseLater());
 }
 
-void ShowDebugText::OnStart() { defaultColor_ = Get<ui::Label>()->color; }
+void ShowDebugText::OnStart() {
+    defaultColor_ = Get<ui::Label>()->color;
+}
 
 Task ShowDebugText::CloseLater() {
     co_await RealSeconds(kToastSeconds);

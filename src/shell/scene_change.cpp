@@ -15,7 +15,9 @@ constexpr std::string_view kStartTrigger = "Start";
 
 } // namespace
 
-void ChangeScene::Change() { Run(Load()); }
+void ChangeScene::Change() {
+    Run(Load());
+}
 
 Task ChangeScene::Load() {
     transition->SetTrigger(kStartTrigger);
@@ -23,13 +25,17 @@ Task ChangeScene::Load() {
     LoadScene(sceneName);
 }
 
-void StartSceneTransition() { FindObject("LevelLoader")->GetBelow<Animator>()->SetTrigger(kStartTrigger); }
+void StartSceneTransition() {
+    FindObject("LevelLoader")->GetBelow<Animator>()->SetTrigger(kStartTrigger);
+}
 
 void Exit::GameExit() {
     Log("Exit");
     Quit();
 }
 
-void Link::Go() { Use<Links>().Open(url); }
+void Link::Go() {
+    Use<Links>().Open(url);
+}
 
 } // namespace jovra

@@ -20,13 +20,21 @@ struct SettingsData::SaveObject {
     bool ContextTutorial{}, SelectTutorial{}, WeaponTutorial{}, RotationTutorial{};
     int KillCount{};
 
-    JSON_FIELDS(UIVolume, AmbientVolume, EffectsVolume, slowMotionScale, UIScale, ZoomSensitivity, Gore, Bloom, Vignette,
-                Mute, ExplosionChainReaction, CameraShake, ContextTutorial, SelectTutorial, WeaponTutorial,
+    JSON_FIELDS(UIVolume, AmbientVolume, EffectsVolume, slowMotionScale, UIScale, ZoomSensitivity, Gore, Bloom,
+                Vignette, Mute, ExplosionChainReaction, CameraShake, ContextTutorial, SelectTutorial, WeaponTutorial,
                 RotationTutorial, KillCount)
 
     static SaveObject FirstRun() {
-        return {.UIVolume = 100, .AmbientVolume = 100, .EffectsVolume = 100, .slowMotionScale = 0.1f, .UIScale = 50,
-                .ZoomSensitivity = 4, .Gore = true, .Bloom = true, .Vignette = true, .ExplosionChainReaction = true,
+        return {.UIVolume = 100,
+                .AmbientVolume = 100,
+                .EffectsVolume = 100,
+                .slowMotionScale = 0.1f,
+                .UIScale = 50,
+                .ZoomSensitivity = 4,
+                .Gore = true,
+                .Bloom = true,
+                .Vignette = true,
+                .ExplosionChainReaction = true,
                 .CameraShake = true};
     }
 };
@@ -35,7 +43,9 @@ namespace {
 
 constexpr float kAutoSaveSeconds = 60;
 
-Path SettingsFile() { return Folders().data / "setting.txt"; }
+Path SettingsFile() {
+    return Folders().data / "setting.txt";
+}
 
 } // namespace
 

@@ -12,9 +12,13 @@
 
 namespace jovra {
 
-void SliderToInputField::Apply() { Apply(slider->Value()); }
+void SliderToInputField::Apply() {
+    Apply(slider->Value());
+}
 
-void SliderToInputField::Apply(float value) { inputField->SetText(NumberText(value).substr(0, 4)); }
+void SliderToInputField::Apply(float value) {
+    inputField->SetText(NumberText(value).substr(0, 4));
+}
 
 void SliderToInputField::OnStart() {
     if (applyOnStart) Apply();
@@ -32,19 +36,26 @@ void InputFieldToSlider::OnStart() {
     if (applyOnStart) Apply();
 }
 
-void TextApplier::SetValue(float value) { Get<ui::Label>()->text = NumberText(Round(value * 100) / 100); }
+void TextApplier::SetValue(float value) {
+    Get<ui::Label>()->text = NumberText(Round(value * 100) / 100);
+}
 
-void TextApplier::OnFrame() { SetValue(slider->Value()); }
+void TextApplier::OnFrame() {
+    SetValue(slider->Value());
+}
 
 void ChangeSettingsWindow::ChangeWindow(int index) {
     for (const Ref<Object>& window : windows) window->SetActive(false);
-    if (index >= 0 && index < std::ssize(windows)) windows[static_cast<std::size_t>(index)]->SetActive(true);
-    else Log("There is no settings window {}", index);
+    if (index >= 0 && index < std::ssize(windows))
+        windows[static_cast<std::size_t>(index)]->SetActive(true);
+    else
+        Log("There is no settings window {}", index);
 }
 
 void UIScaler::OnFrame() {
     constexpr float kDefResolusion = 170;
-    Get<ui::Canvas>()->referenceResolution = Vec2(16, 9) * std::max(kDefResolusion - GlobalSetting::settings->UIScale, 1.f);
+    Get<ui::Canvas>()->referenceResolution =
+        Vec2(16, 9) * std::max(kDefResolusion - GlobalSetting::settings->UIScale, 1.f);
 }
 
 void ChangeVolume::ChangeGroupVolume(float value) {

@@ -10,13 +10,19 @@ namespace jovra {
 
 namespace {
 
-glm::vec4 Channels(Color color) { return {color.r, color.g, color.b, color.a}; }
+glm::vec4 Channels(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
 
 } // namespace
 
-void Tween::Open() { Aim(true); }
+void Tween::Open() {
+    Aim(true);
+}
 
-void Tween::Close() { Aim(false); }
+void Tween::Close() {
+    Aim(false);
+}
 
 void Tween::Toggle() {
     if (hold) return;
@@ -57,15 +63,21 @@ void UISmoothSlide::OnLateFrame() {
     }
 }
 
-Tween::Value UISmoothSlide::Read() const { return {Panel().AnchoredPosition(), 0, 0}; }
+Tween::Value UISmoothSlide::Read() const {
+    return {Panel().AnchoredPosition(), 0, 0};
+}
 
-void UISmoothSlide::Write(Value value) { Panel().SetAnchoredPosition(Vec2(value)); }
+void UISmoothSlide::Write(Value value) {
+    Panel().SetAnchoredPosition(Vec2(value));
+}
 
 void UISmoothSlide::OnAimed(bool opening) {
     if (opening || HasArrived()) ShowList(opening);
 }
 
-ui::AnchoredRect& UISmoothSlide::Panel() const { return rectTransform ? *rectTransform : ui::RectOf(*this); }
+ui::AnchoredRect& UISmoothSlide::Panel() const {
+    return rectTransform ? *rectTransform : ui::RectOf(*this);
+}
 
 void UISmoothSlide::ShowList(bool shown) {
     if (!deactivate) return;
@@ -83,18 +95,32 @@ void HidingTween::OnRestValueTaken() {
     hidesFrom_ = Time().realNow + kGraceSeconds;
 }
 
-Tween::Value UISmoothColor::Read() const { return Channels(Get<ui::Image>()->color); }
+Tween::Value UISmoothColor::Read() const {
+    return Channels(Get<ui::Image>()->color);
+}
 
-void UISmoothColor::Write(Value value) { Get<ui::Image>()->color = {value.x, value.y, value.z, value.w}; }
+void UISmoothColor::Write(Value value) {
+    Get<ui::Image>()->color = {value.x, value.y, value.z, value.w};
+}
 
-Tween::Value UISmoothColor::OpenValue(Value) const { return Channels(targetColor); }
+Tween::Value UISmoothColor::OpenValue(Value) const {
+    return Channels(targetColor);
+}
 
-Tween::Value UISmoothLayout::Read() const { return {element->flexible, 0, 0}; }
+Tween::Value UISmoothLayout::Read() const {
+    return {element->flexible, 0, 0};
+}
 
-void UISmoothLayout::Write(Value value) { element->flexible = Vec2(value); }
+void UISmoothLayout::Write(Value value) {
+    element->flexible = Vec2(value);
+}
 
-Tween::Value SmoothOpen::Read() const { return {rectTransform->Size(), 0, 0}; }
+Tween::Value SmoothOpen::Read() const {
+    return {rectTransform->Size(), 0, 0};
+}
 
-void SmoothOpen::Write(Value value) { rectTransform->SetSize(Vec2(value)); }
+void SmoothOpen::Write(Value value) {
+    rectTransform->SetSize(Vec2(value));
+}
 
 } // namespace jovra

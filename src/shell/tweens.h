@@ -65,7 +65,7 @@ private:
 class UISmoothSlide : public Tween {
 public:
     Vec2 targetPos;
-    Ref<ui::AnchoredRect> rectTransform;             ///< The panel; its own object's when not set.
+    Ref<ui::AnchoredRect> rectTransform;     ///< The panel; its own object's when not set.
     std::vector<Ref<Object>> deactivateList; ///< With `deactivate`: hidden while the panel is at rest.
     bool isMoving = false;
 

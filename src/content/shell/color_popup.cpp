@@ -9,7 +9,8 @@ namespace {
 constexpr float kChannelMax = 255;
 
 ui::Slider& AddChannel(Object& column, const std::string& name, Color fill) {
-    ui::Slider& slider = ui::Flex(ui::AddSlider(ui::AddLabelledRow(column, name, 120), name, 0, kChannelMax, kChannelMax));
+    ui::Slider& slider =
+        ui::Flex(ui::AddSlider(ui::AddLabelledRow(column, name, 120), name, 0, kChannelMax, kChannelMax));
     slider.fillColor = fill;
     return slider;
 }

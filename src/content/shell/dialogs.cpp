@@ -30,7 +30,8 @@ Dialog NewDialog(const DialogStyle& style) {
     const Popup popup = NewPopup("Dialog", style.title, 860);
     Object& body = ui::AddColumn(popup.window, {.spacing = 24, .padding = {0, 20}}, "Body");
     auto& links = popup.root.Add<ConfirmationWindowLinks>();
-    links.confirmationText = ui::AddParagraph(body, style.text, style.title.empty() ? ui::Align::Centre : ui::Align::Start);
+    links.confirmationText =
+        ui::AddParagraph(body, style.text, style.title.empty() ? ui::Align::Centre : ui::Align::Start);
 
     Object& answers = ui::AddRow(popup.window);
     links.noConfirmationButton = popup.CloseWith(ui::Flex(ui::AddButton(answers, style.no)));
@@ -38,9 +39,13 @@ Dialog NewDialog(const DialogStyle& style) {
     return {popup.root, body, *links.confirmationButton, *links.noConfirmationButton};
 }
 
-Object& ConfirmationDialog() { return NewDialog({}).root; }
+Object& ConfirmationDialog() {
+    return NewDialog({}).root;
+}
 
-Object& DeleteDialog() { return NewDialog({.text = "Delete it for good?", .yesTone = ui::Tone::Danger}).root; }
+Object& DeleteDialog() {
+    return NewDialog({.text = "Delete it for good?", .yesTone = ui::Tone::Danger}).root;
+}
 
 OpenConfirmation& AddConfirmation(Object& host, Blueprint dialog, std::string text) {
     auto& opener = host.Add<OpenConfirmation>();

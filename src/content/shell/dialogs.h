@@ -31,7 +31,8 @@ struct DialogStyle {
     ui::Tone yesTone = ui::Tone::Accent;
 };
 
-/// A yes/no popup with `ConfirmationWindowLinks` on its root. The buttons' own bound calls run before the opener's events.
+/// A yes/no popup with `ConfirmationWindowLinks` on its root. The buttons' own bound calls run before the opener's
+/// events.
 struct Dialog {
     Object& root;
     Object& body; ///< A column that holds the text, for a field to follow it.

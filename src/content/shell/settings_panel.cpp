@@ -27,7 +27,8 @@ ui::Slider& AddNumber(Object& page, const std::string& name, Range range) {
     auto& toField = slider.Owner().Add<SliderToInputField>();
     toField.slider = slider;
     toField.inputField = field;
-    slider.onChange.Bind(toField, [](SliderToInputField& shown, float value) { shown.Apply(Round(value * 100) / 100); });
+    slider.onChange.Bind(toField,
+                         [](SliderToInputField& shown, float value) { shown.Apply(Round(value * 100) / 100); });
 
     auto& toSlider = field.Owner().Add<InputFieldToSlider>();
     toSlider.slider = slider;

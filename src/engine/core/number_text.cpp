@@ -7,7 +7,9 @@
 
 namespace jovra {
 
-std::string NumberText(float value) { return fmt::format("{}", value == 0 ? 0.f : value); }
+std::string NumberText(float value) {
+    return fmt::format("{}", value == 0 ? 0.f : value);
+}
 
 std::optional<float> ParseNumber(std::string_view text) {
     while (text.starts_with(' ')) text.remove_prefix(1);
