@@ -33,7 +33,10 @@ void AnchoredRect::SetSize(Vec2 size) {
 void AnchoredRect::SetLength(int axis, float length) {
     if (!IsFinite(length)) return;
     wantedSize_[axis] = length;
-    const float extra = length - ParentBounds().Size()[axis] * (anchorMax_ - anchorMin_)[axis];
+    SetBeyondAnchors(axis, length - ParentBounds().Size()[axis] * (anchorMax_ - anchorMin_)[axis]);
+}
+
+void AnchoredRect::SetBeyondAnchors(int axis, float extra) {
     if (extra == extraSize_[axis]) return;
     extraSize_[axis] = extra;
     Follow();

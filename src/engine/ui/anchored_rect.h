@@ -24,6 +24,8 @@ public:
     void SetWidth(float width) { SetLength(0, width); }
     void SetHeight(float height) { SetLength(1, height); }
     void SetLength(int axis, float length);
+    /// Makes it longer by `extra` than the distance between its anchors.
+    void SetBeyondAnchors(int axis, float extra);
 
     /// These two keep the anchored position, so the rectangle moves.
     Vec2 Pivot() const { return pivot_; }

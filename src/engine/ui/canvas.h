@@ -1,21 +1,18 @@
 #pragma once
 
+#include "engine/render/drawable.h"
 #include "engine/ui/anchored_rect.h"
 #include "engine/ui/theme.h"
 
 namespace jovra::ui {
 
-enum class CanvasSpace {
-    Screen, ///< Covers the screen and ignores its parent's pose: world positions on it are pixels.
-    World,  ///< Lies in the world, seen through the main camera.
-};
-
-/// The root of an interface. What is below it is drawn in sibling order, parents first.
-class Canvas : public Component {
+/// The root of an interface. What is below it is drawn in sibling order, parents first, and fingers reach canvases in
+/// the reverse of their drawing order.
+///
+/// In `DrawSpace::Screen` it covers the screen and ignores its parent's pose: world positions on it are pixels. In
+/// `DrawSpace::World` it is touched through the main camera.
+class Canvas : public Drawable {
 public:
-    CanvasSpace space = CanvasSpace::Screen;
-    /// Canvases of a higher order are drawn over, and touched before, the others of their space.
-    int order = 0;
     /// The scaler: a screen canvas is scaled so that this many units just fit the screen. It acts within the frame.
     Vec2 referenceResolution = theme::kReferenceResolution;
 
@@ -26,6 +23,10 @@ public:
     Vec2 ScreenToWorld(Vec2 pixels) const;
     Vec2 WorldToScreen(Vec2 world) const;
 
+    /// Every object on it that takes touches at that pixel, front first.
+    std::vector<Ref<Object>> Raycast(Vec2 pixels) const;
+
+    void Paint(Painter& painter) override;
     void OnAttach() override;
     void OnDetach() override;
 };

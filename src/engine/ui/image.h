@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/ui/widget.h"
-
-#include <optional>
 
 namespace jovra {
 class Material;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/world.h"
+#include "engine/input/touch.h"
 #include "engine/ui/canvas.h"
 
 namespace jovra::ui {
@@ -36,6 +37,7 @@ public:
 private:
     friend class Canvas;
 
+    void Route(const Touch& touch);
     bool ScrollAt(Vec2 pixels, float notches) const;
 
     std::vector<Ref<Canvas>> canvases_;

@@ -48,7 +48,6 @@ namespace detail {
 void Place(Object& object, Anchor anchor, Vec2 inset, Vec2 size);
 void Resize(Object& object, Vec2 size);
 void Flex(Object& object, float weight);
-void Unmanage(Object& object);
 } // namespace detail
 
 /// Anchors it, with its pivot at the anchor. `inset` counts inward from the parent's edges (so a negative one lies
@@ -57,7 +56,6 @@ void Unmanage(Object& object);
 template <class T>
 T& Place(T& thing, Anchor anchor, Vec2 inset = Vec2(0), Vec2 size = Vec2(kKeep)) {
     detail::Place(*Node(thing), anchor, inset, size);
-    detail::Unmanage(*Node(thing));
     return thing;
 }
 

@@ -27,8 +27,6 @@ public:
     /// Scrolls no further than it takes to show `element`, which is somewhere in the content.
     void Reveal(Object& element);
     void ScrollByWheel(float notches);
-    /// Pulls the content back to where it covers the view.
-    void KeepInRange();
 
     void PaintOver(Painter& painter, const Bounds& area) const override;
     bool ClipsChildren() const override { return true; }

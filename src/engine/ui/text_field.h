@@ -36,6 +36,9 @@ public:
     void OnDisable() override;
 
 private:
+    friend class Interface;
+
+    void FinishEdit();
     void Press(KeyPress press);
     void ReplaceSelection(std::string_view replacement);
     void MoveCaret(std::size_t to, bool select);
@@ -49,6 +52,7 @@ private:
     std::size_t mark_ = 0;
     float scrolled_ = 0;
     double caretMovedAt_ = 0;
+    bool beingDestroyed_ = false;
 };
 
 } // namespace jovra::ui

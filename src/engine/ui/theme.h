@@ -37,6 +37,11 @@ inline constexpr float kPanelRadius = 28;
 inline constexpr float kControlRadius = 20;
 inline constexpr float kOutlineWidth = 2;
 
+/// The sorting orders of the screen canvases that the toolkit opens over the game's own.
+inline constexpr int kGalleryOrder = 1000;
+inline constexpr int kDropdownOrder = 1001;
+inline constexpr int kAdvertOrder = 1002;
+
 /// How long a control takes to show that it is pressed or on.
 inline constexpr float kFeedbackSeconds = 0.12f;
 

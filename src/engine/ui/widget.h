@@ -56,6 +56,13 @@ public:
     virtual void OnDragEnd(const PointerEvent& /*event*/) {}
 };
 
+/// Calls `visit(Widget&)` for each enabled widget of the object.
+template <class Visit>
+void ForEachWidget(const Object& object, Visit&& visit) {
+    for (Component& component : object.Components())
+        if (component.IsEnabled() && component.Is<Widget>()) visit(static_cast<Widget&>(component));
+}
+
 /// Shows and lets fingers reach what is below it only inside its own rectangle.
 class Clip : public Widget {
 public:
