@@ -14,11 +14,11 @@ struct RayHit;
 class Detonator : public Mechanic {
 public:
     float explosionRadius = 0;
-    float explosionPower = 0;      ///< The impulse of each ray, at any distance.
-    float explosionDamage = 0;     ///< Of each ray. It falls to nothing at the radius.
-    float delay = 3;               ///< Seconds of fuse.
-    float temperatureAddition = 0; ///< Degrees from each ray. They fall off as the damage does.
-    bool flash = false;            ///< Dazzles heads.
+    float explosionPower = 0;       ///< The impulse of each ray, at any distance.
+    float explosionDamage = 0;      ///< Of each ray. It falls to nothing at the radius.
+    float delay = 3;                ///< Seconds of fuse.
+    float temperatureAddition = 0;  ///< Degrees from each ray. They fall off as the damage does.
+    bool flash = false;             ///< Dazzles heads.
     Ref<AudioSource> detonateSound; ///< Of the fuse.
     SoundClip explosionSound;
 

@@ -13,9 +13,9 @@ namespace jovra {
 
 namespace {
 
-constexpr float kFullSpin = 30;     // Turns a second.
-constexpr float kSpinBraking = 20;  // Turns a second, each second.
-constexpr float kWindingDown = 28;  // Below this the motor is heard to stop: not in the gap between two bursts.
+constexpr float kFullSpin = 30;    // Turns a second.
+constexpr float kSpinBraking = 20; // Turns a second, each second.
+constexpr float kWindingDown = 28; // Below this the motor is heard to stop: not in the gap between two bursts.
 constexpr float kAlmostStill = 0.1f;
 constexpr float kAlmostHome = 0.1f; // Of a turn.
 
