@@ -1,0 +1,143 @@
+#include "engine/render/sprite_renderer.h"
+#include "physics_fixture.h"
+
+namespace jovra {
+namespace {
+
+using Bodies = PhysicsTest;
+
+TEST_F(Bodies, AStackStandsAndFallsAsleepUntilItsFloorGoes) {
+    Object& ground = Ground();
+    Body* top = nullptr;
+    for (int i = 0; i < 10; ++i) top = &Crate({0, 0.5f + 1.02f * static_cast<float>(i)});
+    Step(300);
+    EXPECT_TRUE(Near(top->Position(), {0, 9.65f}, 0.1f));
+    EXPECT_FALSE(top->IsAwake());
+
+    top->SetGravityScale(1);
+    top->SetMass(1);
+    top->SetVelocity({});
+    top->Get<BoxCollider>()->SetSize({1, 1});
+    Step();
+    EXPECT_FALSE(top->IsAwake()) << "unchanged values must not disturb it";
+
+    ground.SetPosition(Vec2(0, -50));
+    Step(50);
+    EXPECT_LT(top->Position().y, 6);
+}
+
+TEST_F(Bodies, NestedBodiesMoveApartButAreTeleportedTogether) {
+    SetGravity({});
+    Body& parent = Crate({0, 0});
+    Body& child = Crate({0, 3});
+    child.Owner().SetParent(parent.Owner());
+    parent.SetVelocity({5, 0});
+    Step(10);
+    EXPECT_TRUE(Near(parent.Position(), {1, 0}));
+    EXPECT_TRUE(Near(child.Position(), {0, 3}));
+
+    parent.Owner().SetPosition(Vec2(11, 0));
+    Step();
+    EXPECT_TRUE(Near(parent.Position(), {11.1f, 0}));
+    EXPECT_TRUE(Near(child.Position(), {10, 3}));
+}
+
+TEST_F(Bodies, AColliderFollowsTheNearestBodyAsBodiesComeAndGo) {
+    SetGravity({});
+    Body& host = Crate({0, 0});
+    Body& guest = Crate({2, 0});
+    Object& guestObject = guest.Owner();
+    Collider& collider = ColliderOf(guest);
+    guestObject.SetParent(host.Owner());
+    Destroy(guest);
+    Step();
+    EXPECT_EQ(collider.AttachedBody(), host);
+    EXPECT_TRUE(Near(host.CentreOfMass(), {1, 0}));
+    EXPECT_EQ(host.Mass(), 1);
+
+    host.SetVelocity({0, 5});
+    Step(10);
+    EXPECT_TRUE(Near(collider.WorldBounds().Centre(), {2, 1}));
+
+    guestObject.SetParent({});
+    Step(10);
+    EXPECT_FALSE(collider.AttachedBody());
+    EXPECT_THAT(CollidersAt({2, 1}), ElementsAre(Ref<Collider>(collider)));
+    EXPECT_TRUE(Near(host.CentreOfMass(), {0, 0}));
+}
+
+TEST_F(Bodies, MassInertiaAndCentreFollowScaleAndSurviveFreezing) {
+    SetGravity({});
+    Body& body = Crate({0, 0});
+    body.SetMass(6);
+    body.SetCentreOfMass({0.25f, 0});
+    body.SetVelocity({1, 0});
+    body.SetAngularVelocity(90);
+    body.Owner().SetLocalScale(Vec2(-2, 2));
+    EXPECT_NEAR(body.Inertia(), 4, 1e-3);
+    EXPECT_TRUE(Near(body.WorldCentreOfMass(), {-0.5f, 0}));
+    EXPECT_TRUE(Near(body.Velocity(), {1, 0}));
+
+    body.SetType(BodyType::Static);
+    Step();
+    body.SetType(BodyType::Dynamic);
+    body.SetAngularDrag(0);
+    body.AddForceAt({0, 300}, {0.5f, 0});
+    Step(2);
+    EXPECT_TRUE(Near(body.Velocity(), {0, 1})) << "a force acts for one step";
+    EXPECT_NEAR(body.AngularVelocity(), Degrees(1.5f), 0.01);
+}
+
+TEST_F(Bodies, ARotationMoveTakesTheShortWayForOneStep) {
+    SetGravity({});
+    Body& body = Crate({0, 0});
+    body.MoveRotation(45);
+    body.MoveRotation(350);
+    Step(3);
+    EXPECT_NEAR(body.Angle(), -10, 1e-3);
+    EXPECT_NEAR(body.Owner().Angle(), 350, 1e-3);
+}
+
+TEST_F(Bodies, OneThatFallsOutOfTheWorldComesToRest) {
+    Body& body = Crate({0, -4900});
+    Step(400);
+    const Vec2 rest = body.Position();
+    Step(10);
+    EXPECT_EQ(body.Position(), rest);
+    EXPECT_FALSE(body.IsAwake());
+}
+
+TEST_F(Bodies, ANewColliderFitsTheSpriteAlsoOnATemplate) {
+    Object& object = NewTemplate("Plank");
+    object.Add<SpriteRenderer>().sprite =
+        MakeSprite(WhiteSprite()->texture, {.pivot = {0, 0.5f}, .pixelsPerUnit = WhiteSprite()->pixelsPerUnit / 2});
+    EXPECT_TRUE(Near(object.Add<BoxCollider>().Size(), {2, 2}));
+    EXPECT_TRUE(Near(object.Add<CircleCollider>().Offset(), {1, 0}));
+    EXPECT_THAT(CollidersAt({1, 0}), IsEmpty());
+    Clone(object);
+    EXPECT_EQ(CollidersAt({1, 0}).size(), 2);
+}
+
+TEST_F(Bodies, EffectorsPushEachOtherBodyInTheirTriggerOnce) {
+    SetGravity({});
+    Object& fan = Zone({0, 0}, {10, 10});
+    fan.SetLocalScale(Vec2(-1, 1));
+    fan.Add<AreaEffector>().forceMagnitude = 50;
+    Body& fanBody = fan.Add<Body>();
+    Body& blown = Crate({0, 2});
+    blown.Owner().Add<CircleCollider>(0.4f);
+
+    Object& blast = Zone({100, 0}, {10, 10});
+    blast.Add<PointEffector>().forceMagnitude = 50;
+    Body& thrown = Crate({100, -2});
+    Body& outside = Crate({50, 0});
+
+    Step(3); // The first step only finds them.
+    EXPECT_TRUE(Near(blown.Velocity(), {-2, 0}));
+    EXPECT_TRUE(Near(thrown.Velocity(), {0, -2}));
+    EXPECT_TRUE(Near(outside.Velocity(), {}));
+    EXPECT_TRUE(Near(fanBody.Velocity(), {}));
+}
+
+} // namespace
+} // namespace jovra
