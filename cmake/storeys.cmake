@@ -1,15 +1,20 @@
-# Makes a library of some folders of src/. Its include path holds links to just those folders, so a storey can include
-# only itself and the storeys that it is linked to.
+# Fills include/NAME in the build folder with links to some folders of src/. With only that on its include path, a
+# storey can include itself and the storeys that it is linked to, and nothing above them.
+function(expose_folders name)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/include/${name})
+    foreach(folder IN LISTS ARGN)
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${PROJECT_BINARY_DIR}/include/${name}/${folder} SYMBOLIC)
+    endforeach()
+endfunction()
+
 function(add_storey name)
     cmake_parse_arguments(PARSE_ARGV 1 storey "" "" FOLDERS)
-    set(view ${PROJECT_BINARY_DIR}/include/${name})
-    file(MAKE_DIRECTORY ${view})
     add_library(${name} STATIC)
     foreach(folder IN LISTS storey_FOLDERS)
-        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${view}/${folder} SYMBOLIC)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
         target_sources(${name} PRIVATE ${sources})
     endforeach()
-    target_include_directories(${name} PUBLIC ${view})
+    expose_folders(${name} ${storey_FOLDERS})
+    target_include_directories(${name} PUBLIC ${PROJECT_BINARY_DIR}/include/${name})
     target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})
 endfunction()

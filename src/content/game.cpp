@@ -1,0 +1,18 @@
+#include "content/game.h"
+
+#include "content/menu/main_menu.h"
+#include "engine/core/world.h"
+#include "engine/ui/adverts.h"
+#include "shell/names.h"
+
+namespace jovra {
+
+void StartGame(const GameOptions& options) {
+    Use<ui::Adverts>().adUnit = options.adUnit;
+
+    World& world = World::Current();
+    world.DefineScene(scenes::MainMenu, [link = options.link] { BuildMainMenu(link); });
+    world.OpenScene(scenes::MainMenu);
+}
+
+} // namespace jovra

@@ -1,0 +1,73 @@
+#include "content/menu/main_menu.h"
+
+#include "content/shell/scene_frame.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/builders.h"
+#include "shell/scene_change.h"
+#include "shell/settings_data.h"
+
+namespace jovra {
+
+namespace {
+
+constexpr float kEdge = 48;
+constexpr Vec2 kMapCardSize{284, 224};
+constexpr std::array kMapNames{"Default", "Flatgrass", "Hills", "Mountain", "Water", "Stairs", "Skate", "Blade", "Tiny"};
+
+void AddTitle(Object& canvas) {
+    ui::Place(ui::AddImage(canvas, "Title", LoadSprite("menu/title"), {630, 210}), ui::kTopLeft, {kEdge, kEdge});
+}
+
+void AddMapButton(Object& grid, const SceneFrame& frame, const std::string& map) {
+    constexpr float kInset = 10;
+    constexpr float kPictureWidth = kMapCardSize.x - 2 * kInset;
+
+    std::string picture = "menu/map_" + map;
+    std::transform(picture.begin(), picture.end(), picture.begin(), [](unsigned char c) { return std::tolower(c); });
+
+    ui::Button& button = ui::AddBlankButton(grid, map, kMapCardSize);
+    ui::Place(ui::AddImage(button, "Picture", LoadSprite(picture, {.smooth = true}), {kPictureWidth, kPictureWidth * 9 / 16}),
+              ui::kTop, {0, kInset + 2});
+    ui::Place(ui::AddLabel(button, map, {.size = 32, .bold = true}), ui::kBottom, {0, 12});
+
+    button.onClick.Bind(button.Owner().Add<ChangeGameScene>(), &ChangeGameScene::ChangeSceneType, map);
+    LeadToScene(button, frame, scenes::Sandbox);
+}
+
+void AddMapPanel(const SceneFrame& frame) {
+    constexpr float kPadding = 28;
+    constexpr float kWidth = 3 * kMapCardSize.x + 2 * ui::theme::kGap + 2 * kPadding + 1;
+
+    Object& panel = ui::MakeColumn(ui::AddPanel(frame.canvas, "Maps"), {.spacing = 20, .padding = kPadding});
+    ui::Place(panel, ui::kRight, {kEdge, 62}, {kWidth, ui::kFit});
+    ui::AddTitle(panel, "Pick a map");
+    Object& grid = ui::AddGrid(panel, kMapCardSize);
+    for (const char* map : kMapNames) AddMapButton(grid, frame, map);
+}
+
+/// Returns the settings button.
+ui::Button& AddProgramButtons(const SceneFrame& frame, const std::string& link) {
+    Object& row = ui::Place(ui::AddRow(frame.canvas, {}, "Program"), ui::kBottomRight, {kEdge, 36});
+    if (!link.empty()) {
+        ui::Button& button = ui::AddButton(row, "Website", {.icon = "web"});
+        auto& address = button.Owner().Add<Link>();
+        address.url = link;
+        button.onClick.Bind(address, &Link::Go);
+    }
+    ui::Button& settings = ui::AddButton(row, "Settings", {.icon = "settings"});
+    ui::Button& quit = ui::AddButton(row, "Quit", {.icon = "power"});
+    quit.onClick.Bind(frame.settings, &SettingsData::SaveVolume);
+    quit.onClick.Bind(quit.Owner().Add<Exit>(), &Exit::GameExit);
+    return settings;
+}
+
+} // namespace
+
+void BuildMainMenu(const std::string& link) {
+    const SceneFrame frame = AddSceneFrame();
+    AddTitle(frame.canvas);
+    AddMapPanel(frame);
+    AddSettingsPanel(frame, AddProgramButtons(frame, link));
+}
+
+} // namespace jovra
