@@ -15,7 +15,10 @@ inline void AddCommonOptions(CLI::App& app, FolderSet& folders, GameOptions& gam
     app.add_option("--pictures-dir", folders.pictures, "The pictures that the mod editor offers")->type_name("DIR");
     app.add_option("--ad-unit", game.adUnit, "Show adverts for this ad unit")->type_name("ID");
     app.add_option_function<std::pair<int, int>>(
-           "--size", [&size](const std::pair<int, int>& sides) { size = {sides.first, sides.second}; },
+           "--size",
+           [&size](const std::pair<int, int>& sides) {
+               size = {sides.first, sides.second};
+           },
            "The size of the window (1280x720)")
         ->delimiter('x')
         ->check(CLI::Range(100, 8192).description(""))

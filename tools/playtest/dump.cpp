@@ -34,7 +34,9 @@ Json StateOf(const Object& object) {
     return state;
 }
 
-Json Triple(Vec3 v) { return {v.x, v.y, v.z}; }
+Json Triple(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
 
 Json Describe(LiveRange<Object> objects, const Aliases& aliases) {
     Json list = Json::array();

@@ -28,7 +28,9 @@ template <class... Args>
     throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
 }
 
-int FramesIn(float seconds) { return RoundToInt(seconds * kFramesPerSecond); }
+int FramesIn(float seconds) {
+    return RoundToInt(seconds * kFramesPerSecond);
+}
 
 /// A spawn button is the nearest object above its spawner that has a label.
 bool IsLabelled(const Spawner& spawner, const std::string& text) {
@@ -69,7 +71,9 @@ void Playtest::Scene(const std::string& name, const std::string& map) {
     Wait(0.5f);
 }
 
-void Playtest::Wait(float seconds) { Frames(FramesIn(seconds)); }
+void Playtest::Wait(float seconds) {
+    Frames(FramesIn(seconds));
+}
 
 void Playtest::Frames(int count) {
     const auto began = std::chrono::steady_clock::now();
@@ -149,12 +153,16 @@ void Playtest::Type(const std::string& text) {
     if (!Use<ui::Interface>().FocusedField()) Fail("no field has the focus");
     auto& input = Use<Input>();
     input.PressKey(Key::SelectAll);
-    if (text.empty()) input.PressKey(Key::Backspace);
-    else input.TypeText(text);
+    if (text.empty())
+        input.PressKey(Key::Backspace);
+    else
+        input.TypeText(text);
     Frames(2);
 }
 
-bool Playtest::Shows(const std::string& control) { return static_cast<bool>(ui::FindReachable(control)); }
+bool Playtest::Shows(const std::string& control) {
+    return static_cast<bool>(ui::FindReachable(control));
+}
 
 Vec2 Playtest::PixelOf(const Place& place) {
     if (const auto* point = std::get_if<Vec2>(&place.where)) return GlobalSetting::mainCamera->WorldToScreen(*point);

@@ -88,21 +88,36 @@ void Call(Playtest& game, Member member, std::tuple<Args...> arguments) {
 void RunCommand(Playtest& game, Words& words) {
     using std::tuple;
     const std::string command = words.Text();
-    if (command == "scene") Call(game, &Playtest::Scene, tuple{words.Text(), words.Rest()});
-    else if (command == "wait") game.Wait(words.Number());
-    else if (command == "spawn") Call(game, &Playtest::Spawn, tuple{words.Text(), words.Point(), words.Alias()});
-    else if (command == "send") words.Target().Send(words.Text());
-    else if (command == "camera") Call(game, &Playtest::Camera, tuple{words.Point(), words.Number()});
-    else if (command == "tap") game.Tap(words.Where());
-    else if (command == "double-tap") game.DoubleTap(words.Where());
-    else if (command == "drag") Call(game, &Playtest::Drag, tuple{words.Where(), words.Where(), words.NumberOr(0.4f)});
-    else if (command == "down") Call(game, &Playtest::Down, tuple{words.Finger(), words.Where()});
-    else if (command == "move") Call(game, &Playtest::Move, tuple{words.Finger(), words.Where(), words.NumberOr(0.2f)});
-    else if (command == "up") game.Up(words.Finger());
-    else if (command == "type") game.Type(words.Rest());
-    else if (command == "shot") game.Shot(words.Text());
-    else if (command != "dump") throw std::runtime_error("there is no such command");
-    else if (const Outcome written = WriteText(words.Text(), game.Dump()); !written) throw std::runtime_error(written.error);
+    if (command == "scene")
+        Call(game, &Playtest::Scene, tuple{words.Text(), words.Rest()});
+    else if (command == "wait")
+        game.Wait(words.Number());
+    else if (command == "spawn")
+        Call(game, &Playtest::Spawn, tuple{words.Text(), words.Point(), words.Alias()});
+    else if (command == "send")
+        words.Target().Send(words.Text());
+    else if (command == "camera")
+        Call(game, &Playtest::Camera, tuple{words.Point(), words.Number()});
+    else if (command == "tap")
+        game.Tap(words.Where());
+    else if (command == "double-tap")
+        game.DoubleTap(words.Where());
+    else if (command == "drag")
+        Call(game, &Playtest::Drag, tuple{words.Where(), words.Where(), words.NumberOr(0.4f)});
+    else if (command == "down")
+        Call(game, &Playtest::Down, tuple{words.Finger(), words.Where()});
+    else if (command == "move")
+        Call(game, &Playtest::Move, tuple{words.Finger(), words.Where(), words.NumberOr(0.2f)});
+    else if (command == "up")
+        game.Up(words.Finger());
+    else if (command == "type")
+        game.Type(words.Rest());
+    else if (command == "shot")
+        game.Shot(words.Text());
+    else if (command != "dump")
+        throw std::runtime_error("there is no such command");
+    else if (const Outcome written = WriteText(words.Text(), game.Dump()); !written)
+        throw std::runtime_error(written.error);
 
     if (words.HasMore()) throw std::runtime_error("there are too many words");
 }

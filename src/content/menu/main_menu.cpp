@@ -12,7 +12,8 @@ namespace {
 
 constexpr float kEdge = 48;
 constexpr Vec2 kMapCardSize{284, 224};
-constexpr std::array kMapNames{"Default", "Flatgrass", "Hills", "Mountain", "Water", "Stairs", "Skate", "Blade", "Tiny"};
+constexpr std::array kMapNames{"Default", "Flatgrass", "Hills", "Mountain", "Water",
+                               "Stairs",  "Skate",     "Blade", "Tiny"};
 
 void AddTitle(Object& canvas) {
     ui::Place(ui::AddImage(canvas, "Title", LoadSprite("menu/title"), {630, 210}), ui::kTopLeft, {kEdge, kEdge});
@@ -26,8 +27,9 @@ void AddMapButton(Object& grid, const SceneFrame& frame, const std::string& map)
     std::transform(picture.begin(), picture.end(), picture.begin(), [](unsigned char c) { return std::tolower(c); });
 
     ui::Button& button = ui::AddBlankButton(grid, map, kMapCardSize);
-    ui::Place(ui::AddImage(button, "Picture", LoadSprite(picture, {.smooth = true}), {kPictureWidth, kPictureWidth * 9 / 16}),
-              ui::kTop, {0, kInset + 2});
+    ui::Place(
+        ui::AddImage(button, "Picture", LoadSprite(picture, {.smooth = true}), {kPictureWidth, kPictureWidth * 9 / 16}),
+        ui::kTop, {0, kInset + 2});
     ui::Place(ui::AddLabel(button, map, {.size = 32, .bold = true}), ui::kBottom, {0, 12});
 
     button.onClick.Bind(button.Owner().Add<ChangeGameScene>(), &ChangeGameScene::ChangeSceneType, map);

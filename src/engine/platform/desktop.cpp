@@ -92,8 +92,10 @@ private:
         if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT) return;
         const MouseButton button = event.button == SDL_BUTTON_LEFT ? MouseButton::Left : MouseButton::Right;
         input_.MouseMove(MousePixels(event.x, event.y));
-        if (event.state == SDL_PRESSED) input_.MouseDown(button);
-        else input_.MouseUp(button);
+        if (event.state == SDL_PRESSED)
+            input_.MouseDown(button);
+        else
+            input_.MouseUp(button);
     }
 
     void Handle(const SDL_Event& event) {
