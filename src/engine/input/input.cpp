@@ -53,8 +53,7 @@ void Input::CancelTouches() {
 void Input::Run() {
     keystrokes_ = std::exchange(fedKeystrokes_, {});
     notches_ = std::exchange(fedNotches_, 0.f);
-    const bool fingerIsDown = !Touches().empty() && Touches().front().source != TouchSource::Wheel;
-    if (notches_ != 0 && !fingerIsDown && wheelFilter && wheelFilter(cursor_, notches_)) notches_ = 0;
+    if (notches_ != 0 && !mouse_.IsHolding() && wheelFilter && wheelFilter(cursor_, notches_)) notches_ = 0;
 
     mouse_.Turn(notches_);
     mouse_.Advance(Time().realDt);

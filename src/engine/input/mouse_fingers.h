@@ -20,6 +20,7 @@ public:
     /// Moves the fingers of wheel gestures. Call once a frame, before the tracker advances.
     void Advance(float realSeconds);
 
+    bool IsHolding() const { return first_.has_value(); }
     /// Where the first finger waits while the right button is down.
     std::optional<Vec2> ParkedAt() const;
 

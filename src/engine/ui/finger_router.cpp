@@ -13,6 +13,8 @@ namespace {
 constexpr float kTapSlop = 0.014f;
 /// A slanted drag goes to the element, not to the list that it is in: things are pulled out of lists at all angles.
 constexpr float kScrollBias = 1.4f;
+/// A finger that lands on a list moving faster than this, in canvas units a second, only catches it.
+constexpr float kFlyingSpeed = 400;
 
 using Handler = void (Widget::*)(const PointerEvent&);
 
@@ -52,6 +54,11 @@ Ref<Object> ScrollTarget(const Ref<Object>& front, std::optional<int> axis = {})
     });
 }
 
+bool IsFlying(const Ref<Object>& front) {
+    const Ref<Object> view = ScrollTarget(front);
+    return view && Length(view->Get<ScrollView>()->velocity) > kFlyingSpeed;
+}
+
 /// Who gets a drag that began on `front` and has gone `way`.
 Ref<Object> Arbitrate(const Ref<Object>& front, Vec2 way) {
     const Ref<Object> element = DragTarget(front);
@@ -68,12 +75,13 @@ Ref<Object> Arbitrate(const Ref<Object>& front, Vec2 way) {
 void FingerRouter::Follow(const Touch& touch, const Ref<Object>& front) {
     event_.position = touch.position;
     event_.delta = touch.delta;
+    const bool catchesFling = touch.phase == TouchPhase::Began && IsFlying(front);
     Hover(front);
 
     if (touch.IsOver()) {
         Lift(front, touch.phase == TouchPhase::Canceled);
     } else if (touch.phase == TouchPhase::Began) {
-        Press(front);
+        Press(catchesFling ? ScrollTarget(front) : front);
     } else if (touch.source == TouchSource::RightButton) {
         if (PressTarget(front) == pressed_) return;
         Release();

@@ -10,6 +10,7 @@ namespace {
 constexpr float kCaretWidth = 3;
 constexpr double kBlinkSeconds = 1;
 constexpr float kFocusRingWidth = 3;
+constexpr float kClipInset = 12;
 /// Keeps a pasted book from stalling the game.
 constexpr std::size_t kMostBytes = 4096;
 
@@ -167,16 +168,21 @@ void TextField::KeepCaretInView() {
 }
 
 void TextField::Paint(Painter& painter, const Bounds& area) const {
+    // The clip holds for the label too, until PaintOver.
+    painter.PushClip({area.min + Vec2(kClipInset, 0), area.max - Vec2(kClipInset, 0)});
     if (!label || !text_.empty()) return;
     const Font font = FontOf(*label);
     const float left = XOf(0) - font.Width(placeholder) * ShareOf(label->style.align);
-    painter.PushClip(area);
     painter.Text(placeholder, {left, area.Centre().y - font.CapHeight() / 2}, font, theme::kMutedText.WithAlpha(0.7f));
-    painter.PopClip();
 }
 
 void TextField::PaintOver(Painter& painter, const Bounds& area) const {
-    if (!label || !IsEditing()) return;
+    if (label && IsEditing()) PaintSelection(painter, area);
+    painter.PopClip();
+    if (IsEditing()) PaintShape(painter, area, {kClear, CornerRadius(), kFocusRingWidth, theme::kAccent});
+}
+
+void TextField::PaintSelection(Painter& painter, const Bounds& area) const {
     const float half = FontOf(*label).LineHeight() / 2;
     const auto band = [&](float from, float to) {
         return Bounds{{from, area.Centre().y - half}, {to, area.Centre().y + half}};
@@ -186,9 +192,6 @@ void TextField::PaintOver(Painter& painter, const Bounds& area) const {
     } else if (std::fmod(Time().realNow - caretMovedAt_, kBlinkSeconds) < kBlinkSeconds * 0.6) {
         painter.Fill(band(XOf(caret_), XOf(caret_) + kCaretWidth), theme::kAccent);
     }
-    const Shape ring{
-        .fill = kClear, .radius = CornerRadius(), .borderWidth = kFocusRingWidth, .borderColor = theme::kAccent};
-    PaintShape(painter, area, ring);
 }
 
 void TextField::OnClick(const PointerEvent& event) {

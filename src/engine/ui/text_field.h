@@ -28,7 +28,6 @@ public:
 
     void Paint(Painter& painter, const Bounds& area) const override;
     void PaintOver(Painter& painter, const Bounds& area) const override;
-    bool ClipsChildren() const override { return true; }
     Drags WantedDrags() const override { return IsEditing() ? Drags::Spare : Drags::None; }
     void OnClick(const PointerEvent& event) override;
     void OnDragBegin(const PointerEvent& event) override;
@@ -45,6 +44,7 @@ private:
     std::size_t PlaceAt(Vec2 pixels) const;
     float XOf(std::size_t place) const;
     void KeepCaretInView();
+    void PaintSelection(Painter& painter, const Bounds& area) const;
 
     std::string text_;
     /// Places are byte offsets between characters; the selection runs from the mark to the caret.
