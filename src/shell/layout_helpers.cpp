@@ -44,13 +44,13 @@ void SizeFitterClamped::OnFrame() {
 }
 
 void Paralax::OnStart() {
-    lastX_ = CameraX();
+    lastPos_ = CameraPosition();
 }
 
 // After the camera has moved, or the layer would shake a frame behind it.
 void Paralax::OnLateFrame() {
-    const float moved = CameraX() - std::exchange(lastX_, CameraX());
-    Owner().SetPosition(Owner().Position() - Vec2(moved * paralaxEffect, 0));
+    const Vec2 moved = CameraPosition() - std::exchange(lastPos_, CameraPosition());
+    Owner().SetPosition(Owner().Position() - moved * Vec2(paralaxEffect, verticalEffect));
 }
 
 void BoundScaler::OnStart() {

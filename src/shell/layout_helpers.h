@@ -40,12 +40,13 @@ public:
 class Paralax : public Component {
 public:
     float paralaxEffect = 0;
+    float verticalEffect = 0; ///< The same for moves up and down.
 
     void OnStart() override;
     void OnLateFrame() override;
 
 private:
-    float lastX_ = 0;
+    Vec2 lastPos_;
 };
 
 /// Trims the boxes of a piece of scenery, so that what rests on it is seen to touch it.

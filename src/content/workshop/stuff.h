@@ -37,6 +37,9 @@ inline const PhysicsMaterialPtr& MaterialOf(Stuff stuff) {
     return TraitsOf(stuff).material;
 }
 
+/// The stuff whose material has the same code; `Ground` for an unknown one.
+Stuff StuffOf(const PhysicsMaterialPtr& material);
+
 /// The material of each `Stuff`, in order.
 std::vector<PhysicsMaterialPtr> PhysicsMaterials();
 

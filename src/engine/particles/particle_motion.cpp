@@ -173,7 +173,9 @@ void ParticleSystem::Paint(Painter& painter) {
 
         Color color = particle.color * settings.colorOverLife.At(progress);
         color.a *= settings.alphaOverLife.At(progress);
-        painter.Stamp(SpriteOf(particle, settings), centre, size, angle, color);
+        const Sprite* sprite = SpriteOf(particle, settings);
+        if (sprite && sprite->pivot != Vec2(0.5f)) centre += Rotated((0.5f - sprite->pivot) * size, angle);
+        painter.Stamp(sprite, centre, size, angle, color);
     }
 }
 

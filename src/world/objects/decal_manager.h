@@ -60,6 +60,7 @@ private:
     float Appear(float change);
 
     MaterialPtr material_;
+    Routine fadeIn_;
 };
 
 } // namespace jovra

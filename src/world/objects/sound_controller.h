@@ -4,6 +4,8 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/core/object.h"
 
+#include <span>
+
 namespace jovra {
 
 class AudioSource;
@@ -29,7 +31,7 @@ public:
 };
 
 /// One of `clips` at random; none when there are none.
-SoundClip RandomClip(const std::vector<SoundClip>& clips);
+SoundClip RandomClip(std::span<const SoundClip> clips);
 
 /// Plays `clip` on a new copy of the scene's sound emitter, which removes itself afterwards. Under a parent, the sound
 /// travels with it. None in a scene without an emitter.

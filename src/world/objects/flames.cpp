@@ -1,0 +1,34 @@
+#include "world/objects/flames.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
+
+namespace jovra {
+
+namespace {
+
+/// The smoke and sparks of the template suit a fire of this many flames a second.
+constexpr float kUsualRate = 4;
+constexpr float kDyingSpeedUp = 5;
+
+} // namespace
+
+void Flames::OnStart() {
+    const ParticleSettings& flames = Get<ParticleSystem>()->settings;
+    const float strength = std::min(flames.rate / kUsualRate, 2.f);
+    for (const Object& child : Owner().Children()) {
+        ParticleSettings& extra = child.Get<ParticleSystem>()->settings;
+        extra.shape = flames.shape;
+        extra.rate *= strength;
+    }
+    Get<AudioSource>()->volume *= std::sqrt(strength);
+}
+
+void Flames::OnFrame() {
+    ParticleSystem& flames = *Get<ParticleSystem>();
+    if (flames.IsEmitting()) return;
+    Get<AudioSource>()->Stop();
+    for (Particle& flame : flames.Particles()) flame.age += kDyingSpeedUp * Time().dt;
+}
+
+} // namespace jovra
