@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 
+#include "content/props/everyday_props.h"
 #include "engine/core/world.h"
 
 namespace jovra {
@@ -82,22 +83,22 @@ const Item kItems[] = {
     {59, "Circular Saw", pages::Machines, "Other", nullptr},
     {60, "Cooler", pages::Machines, "Other", nullptr},
 
-    {61, "Crate", pages::Misc, "Building", nullptr},
-    {62, "Plank", pages::Misc, "Building", nullptr},
-    {63, "Wheel", pages::Misc, "Building", nullptr},
-    {64, "Steel Beam", pages::Misc, "Building", nullptr},
-    {65, "Concrete Block", pages::Misc, "Building", nullptr},
-    {66, "Glass Pane", pages::Misc, "Building", nullptr},
-    {67, "Rubber Ball", pages::Misc, "Building", nullptr},
-    {68, "Cushion", pages::Misc, "Building", nullptr},
-    {69, "Sandbag", pages::Misc, "Building", nullptr},
+    {61, "Crate", pages::Misc, "Building", Crate},
+    {62, "Plank", pages::Misc, "Building", Plank},
+    {63, "Wheel", pages::Misc, "Building", Wheel},
+    {64, "Steel Beam", pages::Misc, "Building", SteelBeam},
+    {65, "Concrete Block", pages::Misc, "Building", ConcreteBlock},
+    {66, "Glass Pane", pages::Misc, "Building", GlassPane},
+    {67, "Rubber Ball", pages::Misc, "Building", RubberBall},
+    {68, "Cushion", pages::Misc, "Building", Cushion},
+    {69, "Sandbag", pages::Misc, "Building", Sandbag},
 
     {70, "Bottle", pages::Misc, "Liquids", nullptr},
     {71, "Tea Cup", pages::Misc, "Liquids", nullptr},
 
-    {72, "Book", pages::Misc, "Other", nullptr},
-    {73, "Plate", pages::Misc, "Other", nullptr},
-    {74, "Pear", pages::Misc, "Other", nullptr},
+    {72, "Book", pages::Misc, "Other", Book},
+    {73, "Plate", pages::Misc, "Other", Plate},
+    {74, "Pear", pages::Misc, "Other", Pear},
 
     {75, "Corn", pages::Misc, "Other", nullptr},
     {76, "Snowball", pages::Misc, "Other", nullptr},

@@ -15,8 +15,8 @@ namespace jovra {
 
 namespace {
 
-float CameraX() {
-    return GlobalSetting::mainCamera->Owner().Position().x;
+Vec2 CameraPosition() {
+    return GlobalSetting::mainCamera->Owner().Position();
 }
 
 } // namespace

@@ -93,7 +93,8 @@ private:
     SpriteRenderer& AddSurfaceRows(Object& slab, std::string name, int firstRow, int rows, const Bounds& box) const {
         const Texture& surface = *tiles_.surface;
         const SpritePtr sprite = MakeSprite(tiles_.surface, {.rect = TexelRect{0, firstRow, surface.Width(), rows}});
-        const float foot = box.max.y + static_cast<float>(firstRow + kTuftRows - surface.Height()) / kGroundPixelsPerUnit;
+        const float foot =
+            box.max.y + static_cast<float>(firstRow + kTuftRows - surface.Height()) / kGroundPixelsPerUnit;
         const Bounds band{{box.min.x, foot}, {box.max.x, foot + sprite->Size().y}};
         return Tile(slab.AddChild(std::move(name)), sprite, band, order_ + 1, {0, foot});
     }
@@ -153,7 +154,8 @@ void AddPool(Object& map, const Bounds& box) {
     Object& pool = map.AddChild("Water", box.Centre());
     pool.tag = tags::Water;
     pool.SetLayer(layers::Water);
-    SpriteRenderer& renderer = pool.Add<SpriteRenderer>(LoadSprite("maps/water/pool", {.smooth = true}), kBankOrder - 2);
+    SpriteRenderer& renderer =
+        pool.Add<SpriteRenderer>(LoadSprite("maps/water/pool", {.smooth = true}), kBankOrder - 2);
     renderer.fit = SpriteFit::Sliced;
     renderer.size = box.Size();
     pool.Add<BoxCollider>(box.Size()).SetTrigger(true);

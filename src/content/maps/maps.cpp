@@ -26,8 +26,11 @@ Object& NewMap(std::string name, const std::string& key, const Profile& profile,
                int groundOrder = kGroundOrder) {
     Object& map = NewTemplate(std::move(name));
     map.tag = tags::Bound;
-    map.Add<AudioSource>(AudioSettings{
-        .clip = "ambience/" + key, .loop = true, .playOnEnable = true, .group = MixerGroup::Ambient, .spatialBlend = 0});
+    map.Add<AudioSource>(AudioSettings{.clip = "ambience/" + key,
+                                       .loop = true,
+                                       .playOnEnable = true,
+                                       .group = MixerGroup::Ambient,
+                                       .spatialBlend = 0});
     AddBackdrop(map, "maps/" + key, backdrop);
     AddGround(map, "maps/" + key, profile, groundOrder);
     return map;
@@ -53,7 +56,8 @@ void AddRotor(Object& map, Vec2 axle, float angle, float degreesPerSecond) {
 
 /// A factory hall, with two great rotors that turn toward each other in a pit.
 Object& Blade() {
-    const Profile floor = Profile(24).Level(-4).Wall(6).Level(28).Line({32, 0}).Level(41).Line({45, 6}).Level(78).Wall(24);
+    const Profile floor =
+        Profile(24).Level(-4).Wall(6).Level(28).Line({32, 0}).Level(41).Line({45, 6}).Level(78).Wall(24);
     Object& map = NewMap("Blade", "blade", floor, {.foot = {kBladeStart.x, 6}, .sun = std::nullopt});
     AddRotor(map, {33.9f, 4}, 0, -260);
     AddRotor(map, {39.1f, 4}, 45, 260);

@@ -17,7 +17,8 @@ Object& Plank() {
 }
 
 Object& Wheel() {
-    return NewProp("Wheel", {.sprite = "props/wheel", .stuff = Stuff::Rubber, .shapes = {shapes::Circle{19, 19, 18.5f}}});
+    return NewProp("Wheel",
+                   {.sprite = "props/wheel", .stuff = Stuff::Rubber, .shapes = {shapes::Circle{19, 19, 18.5f}}});
 }
 
 Object& SteelBeam() {
@@ -68,18 +69,19 @@ Object& Book() {
 }
 
 Object& Plate() {
-    Object& plate =
-        NewProp("Plate", {.sprite = "props/plate", .stuff = Stuff::Dishes, .shapes = {shapes::Hull{}}, .grip = Vec2(4, 2)});
+    Object& plate = NewProp(
+        "Plate", {.sprite = "props/plate", .stuff = Stuff::Dishes, .shapes = {shapes::Hull{}}, .grip = Vec2(4, 2)});
     MakeBreakable(plate, {.pieces = {4, 1}, .health = 5, .speed = 7});
     return plate;
 }
 
 Object& Pear() {
-    Object& pear = NewProp("Pear", {.sprite = "props/pear",
-                                    .stuff = Stuff::Fruit,
-                                    .shapes = {shapes::Polygon{{{0, 9}, {5, 2}, {8, 2}, {12, 9}, {12, 13}, {9, 16}, {3, 16}, {0, 13}}}},
-                                    .pivot = Vec2(6, 10),
-                                    .grip = Vec2(6, 10)});
+    Object& pear = NewProp(
+        "Pear", {.sprite = "props/pear",
+                 .stuff = Stuff::Fruit,
+                 .shapes = {shapes::Polygon{{{0, 9}, {5, 2}, {8, 2}, {12, 9}, {12, 13}, {9, 16}, {3, 16}, {0, 13}}}},
+                 .pivot = Vec2(6, 10),
+                 .grip = Vec2(6, 10)});
     MakeBreakable(pear, {.pieces = {2, 2}, .health = 10, .speed = 8, .juice = Color::Hex(0xd5dc62, 0.6f)});
     return pear;
 }

@@ -50,7 +50,7 @@ public:
     }
 
     bool IsOnCrack(Vec2i pixel) const {
-        for (const Vec2i step : {Vec2i(1, 0), Vec2i(-1, 0), Vec2i(0, 1), Vec2i(0, -1)})
+        for (const Vec2i& step : {Vec2i(1, 0), Vec2i(-1, 0), Vec2i(0, 1), Vec2i(0, -1)})
             if (PieceAt(pixel + step) != PieceAt(pixel)) return true;
         return false;
     }
@@ -72,7 +72,9 @@ struct Piece {
 };
 
 Piece CutPiece(const Sprite& whole, const Cracks& cracks, int index) {
-    const auto colorAt = [&whole](Vec2i at) { return whole.texture->GetPixel(whole.rect.x + at.x, whole.rect.y + at.y); };
+    const auto colorAt = [&whole](Vec2i at) {
+        return whole.texture->GetPixel(whole.rect.x + at.x, whole.rect.y + at.y);
+    };
 
     std::vector<Vec2i> pixels;
     for (int y = 0; y < whole.rect.height; ++y)
@@ -83,7 +85,7 @@ Piece CutPiece(const Sprite& whole, const Cracks& cracks, int index) {
     Vec2i low = pixels.front();
     Vec2i high = low;
     Vec2 sum;
-    for (const Vec2i pixel : pixels) {
+    for (const Vec2i& pixel : pixels) {
         low = glm::min(low, pixel);
         high = glm::max(high, pixel);
         sum += Vec2(pixel) + 0.5f;
@@ -92,14 +94,14 @@ Piece CutPiece(const Sprite& whole, const Cracks& cracks, int index) {
     const Vec2 centre = sum / count;
 
     const auto texture = std::make_shared<Texture>(high.x - low.x + 1, high.y - low.y + 1);
-    for (const Vec2i pixel : pixels) {
+    for (const Vec2i& pixel : pixels) {
         Color color = colorAt(pixel);
         if (cracks.IsOnCrack(pixel)) color = (color * kCrackShade).WithAlpha(std::sqrt(color.a));
         texture->SetPixel(pixel.x - low.x, pixel.y - low.y, color);
     }
     const float scale = whole.pixelsPerUnit;
     return {MakeSprite(texture, {.pivot = (centre - Vec2(low)) / texture->Size(), .pixelsPerUnit = scale}),
-            whole.Bounds().min + centre / scale, count / scale / scale};
+            whole.LocalBounds().min + centre / scale, count / scale / scale};
 }
 
 void AddPiece(Object& container, const Object& prop, const Piece& piece) {

@@ -17,7 +17,7 @@ const Sprite& SpriteOf(const Object& object) {
 }
 
 Vec2 ToLocal(const Sprite& sprite, Vec2 pixel) {
-    const Bounds bounds = sprite.Bounds();
+    const Bounds bounds = sprite.LocalBounds();
     return Vec2(bounds.min.x, bounds.max.y) + Vec2(pixel.x, -pixel.y) / sprite.pixelsPerUnit;
 }
 
@@ -27,10 +27,11 @@ struct ColliderMaker {
     const Sprite& sprite;
 
     Collider& operator()(shapes::Whole) const {
-        return object.Add<BoxCollider>(sprite.Size(), sprite.Bounds().Centre());
+        return object.Add<BoxCollider>(sprite.Size(), sprite.LocalBounds().Centre());
     }
     Collider& operator()(shapes::Round) const {
-        return object.Add<CircleCollider>(std::min(sprite.Size().x, sprite.Size().y) / 2, sprite.Bounds().Centre());
+        return object.Add<CircleCollider>(std::min(sprite.Size().x, sprite.Size().y) / 2,
+                                          sprite.LocalBounds().Centre());
     }
     Collider& operator()(shapes::Hull) const { return object.Add<PolygonCollider>(SpriteHull(sprite)); }
     Collider& operator()(const shapes::Box& box) const { return object.Add<BoxCollider>(SizeOf(box), CentreOf(box)); }
@@ -123,7 +124,8 @@ Object& AddPart(Object& parent, std::string name, const PartDesign& design) {
 
     renderer.material = design.material;
     for (Ref<Object> above = parent; above; above = above->Parent())
-        if (const Ref<Properties> properties = above->Get<Properties>()) properties->materialIgnoreList.push_back(renderer);
+        if (const Ref<Properties> properties = above->Get<Properties>())
+            properties->materialIgnoreList.push_back(renderer);
     return part;
 }
 

@@ -28,7 +28,7 @@ std::vector<Vec2> ConvexHull(std::vector<Vec2> sorted) {
     std::vector<Vec2> hull;
     for (int side = 0; side < 2 && !sorted.empty(); ++side) {
         const std::size_t start = hull.size();
-        for (const Vec2 point : sorted) {
+        for (const Vec2& point : sorted) {
             while (hull.size() >= start + 2 && Cross(hull.back() - hull[hull.size() - 2], point - hull.back()) <= 0)
                 hull.pop_back();
             hull.push_back(point);
@@ -55,7 +55,7 @@ void DropFlattestCorner(std::vector<Vec2>& hull) {
 std::vector<Vec2> SpriteHull(const Sprite& sprite) {
     std::vector<Vec2> hull = ConvexHull(RowEnds(sprite));
     while (hull.size() > kMaxCorners) DropFlattestCorner(hull);
-    for (Vec2& corner : hull) corner = sprite.Bounds().min + corner / sprite.pixelsPerUnit;
+    for (Vec2& corner : hull) corner = sprite.LocalBounds().min + corner / sprite.pixelsPerUnit;
     return hull;
 }
 
