@@ -103,6 +103,20 @@ TEST_F(Joints, AWeldHoldsThingsAsTheyAreMadeMovedOrMirrored) {
     EXPECT_NEAR(crate.Angle(), 25, 0.5);
 }
 
+TEST_F(Joints, ARopeOfLightLinksSwingsAHeavyEndWithLittleStretch) {
+    Ref<Body> last;
+    for (int link = 1; link <= 5; ++link) {
+        Body& body = Crate(Direction(-45) * static_cast<float>(link), {0.3f, 0.3f});
+        Join<DistanceJoint>(body, last).SetMaxDistanceOnly(true);
+        last = body;
+    }
+    last->SetMass(200);
+    for (int step = 0; step < 200; ++step) {
+        Step();
+        ASSERT_LT(Length(last->Position()), 5 * 1.06f) << step;
+    }
+}
+
 TEST_F(Joints, OneBreaksAtItsForceAndCanBeIdentifiedInTheCallback) {
     struct Listener : Component {
         Ref<Joint> broken;

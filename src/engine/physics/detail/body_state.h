@@ -73,8 +73,8 @@ private:
 
     b2Vec2 centre_{0, 0};
     float inertia_ = 0;
-    float thickness_ = 0; ///< The lesser side of the box around its colliders.
-    float reach_ = 0;     ///< From the centre of mass to the furthest corner of that box.
+    float thickness_ = 0; ///< Of its thinnest solid collider.
+    float reach_ = 0;     ///< From the centre of mass to the furthest corner of any collider.
 };
 
 } // namespace jovra::physics

@@ -49,6 +49,7 @@ void JointState::Sync() {
             joint.Build(*this);
         }
         simulation_.inertJoints.Set(*this, !solver_);
+        simulation_.structuralJoints.Set(*this, solver_ && IsStructural());
     }
     if (!solver_) return;
     joint.Tune(*this);
@@ -73,6 +74,11 @@ bool JointState::NeedsNewRest() const {
     if (!joint.rest_ || joint.rest_->opposed != joint.MeasureRest().opposed) return true;
     if (!bodyMoved_ || joint.IsWithinOneHierarchy()) return false;
     return !joint.Is<HingeJoint>() || connected_->GetType() != b2_dynamicBody;
+}
+
+bool JointState::IsStructural() const {
+    return (joint.Is<FixedJoint>() || joint.Is<DistanceJoint>()) && own_->GetType() == b2_dynamicBody &&
+           connected_->GetType() == b2_dynamicBody && !joint.IsWithinOneHierarchy();
 }
 
 b2Vec2 JointState::OwnAnchor() const {
@@ -103,6 +109,7 @@ void JointState::Release() {
         for (b2Fixture* fixture = own_->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
     simulation_.world.DestroyJoint(std::exchange(solver_, nullptr));
     simulation_.breakableJoints.Remove(*this);
+    simulation_.structuralJoints.Remove(*this);
 }
 
 Vec2 JointState::ReactionForce() const {

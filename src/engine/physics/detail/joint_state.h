@@ -53,11 +53,12 @@ public:
     }
 
     Joint& joint;
-    RosterPlace placeInStale, placeInInert, placeInBreakable;
+    RosterPlace placeInStale, placeInInert, placeInBreakable, placeInStructural;
 
 private:
     b2Vec2 ConnectedAnchor() const;
     bool NeedsNewRest() const;
+    bool IsStructural() const;
     bool FindBodies();
     void Release();
 

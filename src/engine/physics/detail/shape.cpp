@@ -27,7 +27,7 @@ float HalfExtent(float size, b2Vec2 axis) {
 /// Positive when the corners run counter-clockwise.
 double SignedArea(std::span<const b2Vec2> corners) {
     double twice = 0;
-    for (size_t i = 2; i < corners.size(); ++i) {
+    for (std::size_t i = 2; i < corners.size(); ++i) {
         const b2Vec2 a = corners[i - 1] - corners[0];
         const b2Vec2 b = corners[i] - corners[0];
         twice += static_cast<double>(a.x) * b.y - static_cast<double>(a.y) * b.x;
@@ -50,6 +50,11 @@ b2DistanceOutput Gap(const b2Shape& a, const b2Transform& poseA, const b2Shape& 
 
 float Roundness(const b2Shape& part) {
     return part.GetType() == b2Shape::e_circle ? part.m_radius : 0;
+}
+
+b2Vec2 Middle(const b2Shape& part) {
+    if (part.GetType() == b2Shape::e_circle) return static_cast<const b2CircleShape&>(part).m_p;
+    return static_cast<const b2PolygonShape&>(part).m_centroid;
 }
 
 } // namespace
@@ -96,7 +101,7 @@ void Shape::AddCapsule(b2Vec2 size, bool upright) {
 
 void Shape::AddConvex(std::span<const b2Vec2> corners) {
     std::array<b2Vec2, b2_maxPolygonVertices> placed;
-    size_t count = 0;
+    std::size_t count = 0;
     for (const b2Vec2& corner : corners) {
         const b2Vec2 point = Within(placement_.Apply(corner), kMaxLength);
         const auto isNear = [point](b2Vec2 other) { return b2Distance(point, other) < kMinEdge; };
@@ -125,7 +130,7 @@ void Shape::AddPolygon(std::span<b2Vec2> corners) {
 
     b2PolygonShape polygon;
     polygon.m_count = static_cast<int32>(corners.size());
-    for (size_t i = 0; i < corners.size(); ++i) {
+    for (std::size_t i = 0; i < corners.size(); ++i) {
         if (std::abs(area) < kMinAreaShare * b2DistanceSquared(corners[i], corners[0])) return;
         polygon.m_vertices[i] = corners[i];
         polygon.m_normals[i] = b2Cross(corners[(i + 1) % corners.size()] - corners[i], 1);
@@ -138,7 +143,7 @@ void Shape::AddPolygon(std::span<b2Vec2> corners) {
 b2AABB Shape::Bounds(const b2Transform& pose) const {
     const b2Vec2 origin = b2Mul(pose, placement_.origin);
     b2AABB bounds{origin, origin};
-    for (size_t i = 0; i < PartCount(); ++i) {
+    for (std::size_t i = 0; i < PartCount(); ++i) {
         b2AABB box;
         Part(i).ComputeAABB(&box, pose, 0);
         const float padding = Part(i).m_radius - Roundness(Part(i));
@@ -150,7 +155,7 @@ b2AABB Shape::Bounds(const b2Transform& pose) const {
 }
 
 bool Shape::Contains(const b2Transform& pose, b2Vec2 point) const {
-    for (size_t i = 0; i < PartCount(); ++i) {
+    for (std::size_t i = 0; i < PartCount(); ++i) {
         if (Part(i).TestPoint(pose, point)) return true;
     }
     return false;
@@ -162,7 +167,7 @@ b2Vec2 Shape::ClosestPoint(const b2Transform& pose, b2Vec2 point) const {
     const b2Transform dotPose(point, b2Rot(0));
     b2Vec2 closest = point;
     float nearest = b2_maxFloat;
-    for (size_t i = 0; i < PartCount(); ++i) {
+    for (std::size_t i = 0; i < PartCount(); ++i) {
         const b2DistanceOutput gap = Gap(Part(i), pose, dot, dotPose);
         const float roundness = Roundness(Part(i));
         if (gap.distance - roundness >= nearest) continue;
@@ -173,14 +178,16 @@ b2Vec2 Shape::ClosestPoint(const b2Transform& pose, b2Vec2 point) const {
 }
 
 bool Shape::Overlaps(const b2Transform& pose, const b2Shape& other, const b2Transform& otherPose, float margin) const {
-    for (size_t i = 0; i < PartCount(); ++i) {
+    // Most of what overlaps a large trigger lies well inside it, which is far cheaper to find out.
+    if (Contains(pose, b2Mul(otherPose, Middle(other)))) return true;
+    for (std::size_t i = 0; i < PartCount(); ++i) {
         if (Gap(Part(i), pose, other, otherPose).distance <= Part(i).m_radius + other.m_radius + margin) return true;
     }
     return false;
 }
 
 bool Shape::Overlaps(const b2Transform& pose, const Shape& other, const b2Transform& otherPose, float margin) const {
-    for (size_t i = 0; i < other.PartCount(); ++i) {
+    for (std::size_t i = 0; i < other.PartCount(); ++i) {
         if (Overlaps(pose, other.Part(i), otherPose, margin)) return true;
     }
     return false;
@@ -191,9 +198,9 @@ bool Shape::Meets(const b2Sweep& motion, const Shape& other, const b2Sweep& othe
     input.sweepA = motion;
     input.sweepB = otherMotion;
     input.tMax = 1;
-    for (size_t i = 0; i < PartCount(); ++i) {
+    for (std::size_t i = 0; i < PartCount(); ++i) {
         input.proxyA.Set(&Part(i), 0);
-        for (size_t j = 0; j < other.PartCount(); ++j) {
+        for (std::size_t j = 0; j < other.PartCount(); ++j) {
             input.proxyB.Set(&other.Part(j), 0);
             b2TOIOutput output;
             b2TimeOfImpact(&output, &input);

@@ -32,8 +32,8 @@ public:
     void AddConvex(std::span<const b2Vec2> corners);
 
     bool Empty() const { return circles_.empty() && polygons_.empty(); }
-    size_t PartCount() const { return circles_.size() + polygons_.size(); }
-    const b2Shape& Part(size_t index) const {
+    std::size_t PartCount() const { return circles_.size() + polygons_.size(); }
+    const b2Shape& Part(std::size_t index) const {
         if (index < polygons_.size()) return polygons_[index];
         return circles_[index - polygons_.size()];
     }

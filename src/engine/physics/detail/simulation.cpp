@@ -9,6 +9,9 @@ namespace {
 constexpr float kGravity = -9.8f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+constexpr int kMostVelocityIterations = 32;
+/// Joints and contacts times iterations: the extra ones are given up as a scene grows beyond this.
+constexpr int kIterationBudget = 12000;
 
 b2Body& MakeGround(b2World& world) {
     const b2BodyDef definition;
@@ -57,12 +60,19 @@ void Simulation::Sync() {
     staleJoints.Drain([](JointState& joint) { joint.Sync(); });
 }
 
+// Welds and ropes carry loads of any weight from body to body, and sag about in proportion as iterations are lacking.
+int Simulation::VelocityIterations() const {
+    if (structuralJoints.Items().empty()) return kVelocityIterations;
+    const int affordable = kIterationBudget / (world.GetJointCount() + world.GetContactCount());
+    return Clamp(affordable, kVelocityIterations, kMostVelocityIterations);
+}
+
 void Simulation::Solve() {
     // Any teleport has Box2D look for new pairs before it solves. Else a changed filter or type would act a step late.
     ground.SetTransform({0, 0}, 0);
     ++stepCount_;
     const auto start = std::chrono::steady_clock::now();
-    world.Step(kStepSeconds, kVelocityIterations, kPositionIterations);
+    world.Step(kStepSeconds, VelocityIterations(), kPositionIterations);
     solverSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

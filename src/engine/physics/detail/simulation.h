@@ -66,11 +66,14 @@ public:
     Roster<JointState, &JointState::placeInStale> staleJoints;
     Roster<JointState, &JointState::placeInInert> inertJoints;
     Roster<JointState, &JointState::placeInBreakable> breakableJoints;
+    /// Welds, rods and ropes between separate things that both move.
+    Roster<JointState, &JointState::placeInStructural> structuralJoints;
     std::vector<Effector*> effectors;
 
 private:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void Push(const Effector& effector);
+    int VelocityIterations() const;
     void Solve();
     void BreakOverloadedJoints();
     void SendJointBreaks();
