@@ -17,6 +17,7 @@ class IsOnGround;
 class Pixel;
 class Properties;
 class SoundClip;
+struct JointLimits;
 
 constexpr int kPartsOfAHuman = 14;
 constexpr float kFullHealth = 100; ///< Also a full measure of blood.
@@ -108,6 +109,7 @@ public:
     void ChangeBlood(float amount) { blood = Clamp(blood + amount, 0, kFullHealth); }
     /// The head's blood colour, or `color` without a head.
     Color BloodColor() const;
+    bool ShowsWounds() const { return pixel && isGoreOn; }
     /// Whether it is immortal for longer than an infection wave takes to pass.
     bool IsLastinglyImmortal() const { return isImmortal && onInfectMultiply == 0; }
 
@@ -121,6 +123,8 @@ public:
     void HitCustomColor(Vec2 pos, float damage, Color colorMain = {});
     void Burn(float damage);
     void StopBleeding();
+    /// Kills it and every part below it.
+    void KillAllBelow();
 
     void BreakBone();
     /// Mends a broken bone as soon as the limb is within its limits.
@@ -164,10 +168,11 @@ public:
 private:
     using Wave = void (HumanController::*)(Vec2, const Ref<Object>&);
 
+    static constexpr float kWaterCheckSeconds = 0.05f;
+
     float Temperature() const;
     /// What an infected part divides damage by.
     float Toughness() const;
-    bool ShowsWounds() const { return pixel && isGoreOn; }
     void BluntHit(Vec2 pos, float hitPower);
     void Twitch();
     void HurtBrain(float amount);
@@ -180,11 +185,13 @@ private:
     void AddBleedingEffect(const Ref<Object>& effect, Vec2 pos, float ang);
     void PuffBlood(Vec2 pos, float ang);
     void CheckWoundsAndPossitionsCount();
+    void StopOldestBleeding();
     void CloseWounds();
     void Bleed();
     void OnTemperatureChanged();
     void ReopenWounds();
 
+    JointLimits MirroredBoneLimits() const;
     void CheckBone();
     void OnTornOff();
     void LeaveBody(bool newGroup);
@@ -193,19 +200,21 @@ private:
     Task BoneHeal();
 
     void BeginWave(Vec2 pos, const Ref<Object>& origin);
+    bool OwesInfectionWound() const;
+    bool NeedsTick() const;
+    /// The tick runs only while it has work: a scene may hold thousands of parts.
     void WakeTick();
     void Tick();
     /// Tells whether the wave has ended.
     bool AdvanceWave(float& progress, float speed, Wave wave);
+    void SpreadWave(Wave wave);
     Task InfectWound();
     void Refill();
     void ClearAilments();
 
     void RunPoseMotor();
-    void Grip(Object& obj);
     void LetGo();
     void ReleaseClearObjects();
-    Task NudgeGrip();
 
     Ref<HumanController> humanControllerMainObj_;
     Ref<Object> originTransform_; ///< A wave never goes back to the neighbour it came from.
@@ -217,8 +226,19 @@ private:
     float lastHealth_ = 0;
     float lastTemperature_ = 0;
     float particleSpawnTicker_ = 0;
-    float waterTicker_ = 0.05f;
+    float waterTicker_ = kWaterCheckSeconds;
 };
+
+/// The point of a part's collider that is closest to a world point.
+Vec2 ClosestPointOn(const Object& part, Vec2 point);
+
+/// Where something that spreads from a neighbour enters a part, in the part's local space.
+inline Vec2 EntryPoint(const Object& part, const Object& neighbour) {
+    return part.PointToLocal(ClosestPointOn(part, neighbour.Position()));
+}
+
+/// The local point that an effect message carries.
+Vec2 PointOf(const Message& message);
 
 /// Calls `visit(HumanController&)` for every body part on and below `top`.
 template <class Visit>

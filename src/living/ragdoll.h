@@ -5,7 +5,6 @@
 namespace jovra {
 
 class AudioSource;
-class Head;
 class HumanController;
 class SpriteRenderer;
 
@@ -33,16 +32,12 @@ public:
     void OnStart() override;
 };
 
-/// The teeth: a trigger through which an infected head infects whatever human it touches.
+/// The teeth: a trigger below the head, through which an infected head infects whatever human it touches.
 class Bite : public Component {
 public:
     Ref<AudioSource> source;
 
-    void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
-
-private:
-    Ref<Head> head_;
 };
 
 /// Makes a body part pop while it burns.

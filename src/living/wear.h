@@ -29,7 +29,6 @@ public:
     /// Removes the whole set that it was put on with.
     void TakeOff();
 
-    void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
 
@@ -37,7 +36,7 @@ private:
     bool Offer(HumanController& part) override;
     void Break();
 
-    std::vector<Ref<Object>> otherParts_;
+    std::vector<Ref<Wear>> otherParts_; ///< The pieces that it was put on with.
 };
 
 } // namespace jovra

@@ -27,12 +27,12 @@ protected:
     bool CanBeWorn() const;
     /// Moves onto the middle of the part, and lists `templateId` among its clothes.
     void AttachTo(HumanController& part, int templateId);
-    void IgnoreCollidersBelow(Object& top);
     void PlayWearSound();
 
 private:
     bool IsLoose() const;
     void DropBody();
+    void IgnoreCollidersBelow(Object& top);
 
     int templateId_ = 0;
 };

@@ -1,0 +1,63 @@
+#include "engine/core/random.h"
+#include "living/human_controller.h"
+#include "living/pixel.h"
+#include "shell/global_setting.h"
+
+namespace jovra {
+
+namespace {
+
+constexpr float kBlinkSeconds = 0.3f;
+constexpr int kTicksPerBlink = 40; ///< On average.
+
+/// An eye pixel that is no longer near its proper colour has been wounded, and is left alone.
+bool IsNear(Color a, Color b) {
+    return Distance(Vec3(a.r, a.g, a.b), Vec3(b.r, b.g, b.b)) <= 0.2f;
+}
+
+} // namespace
+
+std::vector<Vec2i> Pixel::EyePixels() const {
+    std::vector<Vec2i> inside;
+    const Vec2 size = texture->Size();
+    for (const Vec2 point : targetPixels)
+        if (point.x > -1 && point.y > -1 && point.x < size.x && point.y < size.y) inside.emplace_back(point);
+    return inside;
+}
+
+void Pixel::PaintMirroredEye(Vec2i eye, Color color) {
+    if (GlobalSetting::isFoolDay) texture->SetPixel(texture->Width() - 1 - eye.x, texture->Height() - eye.y, color);
+}
+
+void Pixel::StartEyes() {
+    Every(kBlinkSeconds, kBlinkSeconds, [this] {
+        if (canBlink) Blink();
+    });
+    if (controller_->health <= 0) return;
+    for (const Vec2i eye : EyePixels()) texture->SetTexel(eye.x, eye.y, firstTexture2D->GetTexel(eye.x, eye.y));
+    opened_ = true;
+}
+
+void Pixel::Blink() {
+    const bool open = controller_->health > 0 && (!opened_ || RandomInt(0, kTicksPerBlink) != 0);
+    if (open == opened_) return;
+    opened_ = open;
+    for (const Vec2i eye : EyePixels()) {
+        const Color openColor = firstTexture2D->GetPixel(eye.x, eye.y);
+        if (!IsNear(texture->GetPixel(eye.x, eye.y), open ? targetColor : openColor)) continue;
+        texture->SetPixel(eye.x, eye.y, open ? openColor : targetColor);
+        PaintMirroredEye(eye, open ? kBlack : targetColor);
+    }
+}
+
+void Pixel::Blind() {
+    if (!controller_ || !controller_->head || !canBlink) return;
+    for (const Vec2i eye : EyePixels()) {
+        if (texture->GetPixel(eye.x, eye.y) != kBlack) continue;
+        canBlink = false;
+        texture->SetPixel(eye.x, eye.y, kWhite);
+        PaintMirroredEye(eye, kWhite);
+    }
+}
+
+} // namespace jovra
