@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/props/everyday_props.h"
+#include "content/living/living.h"
 #include "engine/core/world.h"
 
 namespace jovra {
@@ -9,16 +10,16 @@ namespace {
 
 // Players' saves name items by id: give a new item the next free one, and never change or reuse an id.
 const Item kItems[] = {
-    {1, "Human", pages::Living, "Humans", nullptr},
-    {2, "Popcorn Human", pages::Living, "Humans", nullptr},
+    {1, "Human", pages::Living, "Humans", Human},
+    {2, "Popcorn Human", pages::Living, "Humans", HumanOfPopcorn},
 
-    {3, "Work Clothes", pages::Living, "Clothing", nullptr},
-    {4, "Armour", pages::Living, "Clothing", nullptr},
-    {5, "Helmet", pages::Living, "Clothing", nullptr},
+    {3, "Work Clothes", pages::Living, "Clothing", WorkClothes},
+    {4, "Armour", pages::Living, "Clothing", Armour},
+    {5, "Helmet", pages::Living, "Clothing", Helmet},
 
-    {6, "Bandage", pages::Living, "Medical", nullptr},
-    {7, "Splint", pages::Living, "Medical", nullptr},
-    {8, "Heart Monitor", pages::Living, "Medical", nullptr},
+    {6, "Bandage", pages::Living, "Medical", BandageRoll},
+    {7, "Splint", pages::Living, "Medical", WoodenSplint},
+    {8, "Heart Monitor", pages::Living, "Medical", PortableHeartMonitor},
 
     {9, "Healing Syringe", pages::Living, "Medical", nullptr},
     {10, "Infection Syringe", pages::Living, "Medical", nullptr},

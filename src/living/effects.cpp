@@ -1,13 +1,10 @@
 #include "living/effects.h"
 
-#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "living/human_controller.h"
 #include "living/pixel.h"
-#include "shell/global_setting.h"
 #include "shell/names.h"
 #include "world/objects/sound_controller.h"
-#include "world/objects/sound_emitter.h"
 
 namespace jovra {
 
@@ -38,7 +35,7 @@ void Effects::Acid(Vec2 pos, const Ref<Object>& origin) {
 
 void Effects::Burn(Vec2 pos) {
     Clone(smokeEffect, Owner().Position());
-    if (burnMultiply == kNoBurn) EmitSound(RandomItem(SoundController::Main().fastBurn), 1, Owner().Position3());
+    if (burnMultiply == kNoBurn) EmitSound(RandomClip(SoundController::Main()->fastBurn), Owner().Position3());
     burnPositions_.push_back(pos);
     originTransform_ = nullptr;
     burnMultiply += kDose;

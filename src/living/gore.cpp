@@ -10,10 +10,7 @@ namespace jovra {
 
 Object& PlayTinted(const Ref<Object>& effect, Vec2 position, float angle, Color tint) {
     Object& copy = Clone(effect, position, angle);
-    if (const auto colors = copy.Get<ParticleColorSet>()) {
-        colors->color = tint;
-        colors->Set();
-    }
+    TintEffect(copy, tint);
     copy.Get<ParticleSystem>()->Play();
     return copy;
 }

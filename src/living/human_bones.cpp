@@ -1,4 +1,3 @@
-#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
@@ -7,7 +6,7 @@
 #include "living/head.h"
 #include "living/human_audio.h"
 #include "living/human_controller.h"
-#include "world/objects/sound_emitter.h"
+#include "world/objects/sound_controller.h"
 
 namespace jovra {
 
@@ -22,7 +21,7 @@ constexpr float kDownward = -90;
 } // namespace
 
 void HumanController::PlaySound(const SoundClip& clip, float volume) {
-    EmitSound(clip, volume, Owner().Position3()).SetParent(Owner());
+    EmitSound(clip, Owner().Position3(), volume, Owner());
 }
 
 JointLimits HumanController::MirroredBoneLimits() const {
@@ -48,7 +47,7 @@ void HumanController::BreakBone() {
     if (!hinge || isImmortal) return;
     if (isGoreOn) {
         PlayTinted(BoneBreak, Owner().Position(), 0, BloodColor());
-        PlaySound(RandomItem(fxAudio->breakSounds), kGoreVolume);
+        PlaySound(RandomClip(fxAudio->breakSounds), kGoreVolume);
     }
     hinge->SetUsesLimits(false);
     health = 0;
@@ -78,7 +77,7 @@ void HumanController::OnJointBreak(Joint& joint) {
     if (distJoint != joint) return;
     if (blood > 0 && isGoreOn) {
         const Vec2 stump = ClosestPointOn(Owner(), Owner().PointToWorld(localDistJointPos_));
-        PlaySound(RandomItem(fxAudio->splatSounds), kGoreVolume);
+        PlaySound(RandomClip(fxAudio->splatSounds), kGoreVolume);
         if (OpenWound(stump, kDownward, BiteEffect)) PuffBlood(stump, kDownward);
         health = 0;
         if (const auto parent = ParentPart()) parent->health = 0;
@@ -126,7 +125,7 @@ void HumanController::CheckDamageScale() {
 
     if (isGoreOn && blood > 0) {
         // Not as a child, which would go with the part before it is heard.
-        EmitSound(RandomItem(fxAudio->splatSounds), kGoreVolume, Owner().Position3());
+        EmitSound(RandomClip(fxAudio->splatSounds), Owner().Position3(), kGoreVolume);
         PlayTinted(Flesh, Owner().Position(), 0, color);
     } else {
         PlayShapedLike(PartBreak, Owner(), color);

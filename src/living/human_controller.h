@@ -76,7 +76,7 @@ public:
     Ref<IsOnGround> grounded2;
     Ref<HumanAudio> fxAudio;
 
-    /// Effect templates. Those that spray do so along their +x.
+    /// Effect templates. A wound's +x points into the part.
     Ref<Object> bloodEffect;
     Ref<Object> BloodPuff;
     Ref<Object> Flesh;

@@ -142,7 +142,7 @@ void HumanController::OnContactBegin(const Contact& contact) {
     if (speed > kStainSpeed && blood > 0 && !isImmortal) StainWithBlood(other, point.position);
 
     // Bullets and blades make wounds of their own, and anything worn that is not flesh takes the blow.
-    if (other.tag == tags::Bullet || other.Has<BladeScript>() || !IsFlesh(contact.own)) return;
+    if (other.tag == tags::Bullet || other.Has<BladeScript>() || MaterialCode(contact.own) != material_codes::Flesh) return;
     BluntHit(point.position, std::sqrt(speed * std::max(point.normalImpulse, 0.f)));
 }
 
@@ -189,7 +189,7 @@ void HumanController::PaintCloseObjects(Vec2 position) {
 
 void HumanController::StainWithBlood(Object& target, Vec2 position) {
     if (!isGoreOn || target.tag == tags::Ragdoll) return;
-    GlobalSetting::decalManager->AddDecal(target, kSplatterDecal, Vec3(position, 0), Vec3(0.3f),
+    GlobalSetting::decalManager->AddDecal(target, decal_kinds::Splatter, Vec3(position, 0), Vec3(0.3f),
                                           BloodColor() + Color{0, 0, 0, 0.3f});
 }
 

@@ -1,6 +1,5 @@
 #include "engine/core/random.h"
 #include "engine/physics/joint.h"
-#include "engine/render/material.h"
 #include "living/effects.h"
 #include "living/head.h"
 #include "living/human_controller.h"
@@ -46,7 +45,7 @@ void HumanController::BeginWave(Vec2 pos, const Ref<Object>& origin) {
     healPositions_.push_back(pos);
     originTransform_ = origin;
     ClearAilments();
-    properties->thisMaterial->SetFloat(material_keys::kBurnScale, 0);
+    properties->SetBurnLevel(0);
     WakeTick();
 }
 

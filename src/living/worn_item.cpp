@@ -1,6 +1,5 @@
 #include "living/worn_item.h"
 
-#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
@@ -9,7 +8,7 @@
 #include "living/human_controller.h"
 #include "world/controls/camera_movement_for_phone.h"
 #include "world/objects/properties.h"
-#include "world/objects/sound_emitter.h"
+#include "world/objects/sound_controller.h"
 
 namespace jovra {
 
@@ -72,7 +71,7 @@ void WornItem::IgnoreCollidersBelow(Object& top) {
 }
 
 void WornItem::PlayWearSound() {
-    EmitSound(RandomItem(wearSounds), 0.3f, Owner().Position3()).SetParent(Owner());
+    EmitSound(RandomClip(wearSounds), Owner().Position3(), 0.3f, Owner());
 }
 
 } // namespace jovra
