@@ -58,7 +58,7 @@ void Effects::Tick() {
 
 void Effects::Corrode(HumanController& part) {
     if (part.ShowsWounds())
-        for (const Vec2 point : acidPositions_)
+        for (const Vec2& point : acidPositions_)
             part.pixel->Hit(Owner().PointToWorld(point), acidMultiply - 1, acidMultiply, kRim);
     part.ChangeIntegrity(-100);
     part.ChangeHealth(-10);
@@ -82,7 +82,7 @@ void Effects::SpreadAcid() {
 
 void Effects::Scorch(HumanController& part) {
     if (part.ShowsWounds())
-        for (const Vec2 point : burnPositions_)
+        for (const Vec2& point : burnPositions_)
             part.pixel->PointBurn(point, burnMultiply * 0.5f - 1, burnMultiply * 1.5f, kRim);
     part.ChangeIntegrity(-20);
     part.ChangeHealth(-2);

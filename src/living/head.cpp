@@ -71,7 +71,8 @@ bool Head::WantsToStand() const {
 
 bool Head::HasFooting() const {
     const HumanController& part = *humanController;
-    return IsOnGround::Reads(part.grounded) || (IsOnGround::Reads(part.grounded2) && part.rb->Velocity().y < kLeapSpeed);
+    return IsOnGround::Reads(part.grounded) ||
+           (IsOnGround::Reads(part.grounded2) && part.rb->Velocity().y < kLeapSpeed);
 }
 
 void Head::Balance() {
@@ -99,8 +100,8 @@ void Head::Breathe() {
     const bool needsNoAir = canBreathUnderWater || humanController->isImmortal;
     const bool drowning = !needsNoAir && mouth && mouth->isUnderWater;
     humanController->animator->SetBool(human_animation::IsDrowning, drowning);
-    oxygen = needsNoAir ? kFullOxygen
-                        : Clamp(oxygen + (drowning ? -kBreathLoss : kBreathGain) * Time().dt, 0, kFullOxygen);
+    oxygen =
+        needsNoAir ? kFullOxygen : Clamp(oxygen + (drowning ? -kBreathLoss : kBreathGain) * Time().dt, 0, kFullOxygen);
 }
 
 } // namespace jovra

@@ -128,8 +128,8 @@ void HumanController::RunPoseMotor() {
     const HumanController* main = humanControllerMainObj_.Get();
     if (!main || main->rootIndex != rootIndex || !animator || animator->CurrentClip().empty()) return;
 
-    const bool resting = rememberPos && animController->animationIndex < AnimationController::kWalk &&
-                         !animController->animationDebug;
+    const bool resting =
+        rememberPos && animController->animationIndex < AnimationController::kWalk && !animController->animationDebug;
     const float gain = resting ? kRestingMotorGain : 1;
     const float target = main->rb->Angle() + restRotation * Sign(Owner().WorldScale().x);
     body.MoveRotation(LerpAngle(body.Angle(), target, gain * force * kStepSeconds) + restRotationAddition);

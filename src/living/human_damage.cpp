@@ -17,9 +17,9 @@ namespace jovra {
 namespace {
 
 constexpr float kInfectedToughness = 20;
-constexpr float kWoundCore = 2;      ///< Pixels.
+constexpr float kWoundCore = 2; ///< Pixels.
 constexpr float kStainReach = 0.2f;
-constexpr float kStainSpeed = 10;    ///< An impact faster than this leaves blood behind.
+constexpr float kStainSpeed = 10; ///< An impact faster than this leaves blood behind.
 constexpr float kHarmlessImpact = 10;
 constexpr float kHarmlessSplash = 15; ///< The speed up to which water does not hurt.
 
@@ -142,7 +142,8 @@ void HumanController::OnContactBegin(const Contact& contact) {
     if (speed > kStainSpeed && blood > 0 && !isImmortal) StainWithBlood(other, point.position);
 
     // Bullets and blades make wounds of their own, and anything worn that is not flesh takes the blow.
-    if (other.tag == tags::Bullet || other.Has<BladeScript>() || MaterialCode(contact.own) != material_codes::Flesh) return;
+    if (other.tag == tags::Bullet || other.Has<BladeScript>() || MaterialCode(contact.own) != material_codes::Flesh)
+        return;
     BluntHit(point.position, std::sqrt(speed * std::max(point.normalImpulse, 0.f)));
 }
 

@@ -86,7 +86,7 @@ void HumanController::Tick() {
 bool HumanController::AdvanceWave(float& progress, float speed, Wave wave) {
     damageMultiply = 1;
     if (ShowsWounds())
-        for (const Vec2 start : healPositions_) pixel->Heal(Owner().PointToWorld(start), progress - 1, progress, 0.3f);
+        for (const Vec2& start : healPositions_) pixel->Heal(Owner().PointToWorld(start), progress - 1, progress, 0.3f);
     if (health < kFullHealth) ChangeHealth(14);
     if (Integrity() < kFullIntegrity) ChangeIntegrity(32);
     ChangeBlood(14);

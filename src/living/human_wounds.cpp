@@ -112,7 +112,7 @@ void HumanController::ReopenWounds() {
     if (std::ssize(woundsPositions) > kMostWounds)
         woundsPositions.erase(woundsPositions.begin(), woundsPositions.end() - kMostWounds);
     if (blood > 0 && isGoreOn)
-        for (const Vec2 wound : woundsPositions) AddBleedingEffect(bloodEffect, Owner().PointToWorld(wound), 0);
+        for (const Vec2& wound : woundsPositions) AddBleedingEffect(bloodEffect, Owner().PointToWorld(wound), 0);
     while (std::ssize(woundsGameObjects) > kMostWounds) StopOldestBleeding();
     woundsStopped = false;
     woundCount = static_cast<int>(woundsPositions.size());

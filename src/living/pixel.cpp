@@ -64,7 +64,8 @@ struct Pixel::Spot {
         return Mix(live, flesh * shade, strength * falloff).WithAlpha(1);
     }
     Color TowardBone(float strength, float shade = 1) const {
-        return Mix(IsIntact() ? flesh : live, bone * shade, strength * falloff).WithAlpha(bone.a > 0 ? kWoundedAlpha : 0);
+        return Mix(IsIntact() ? flesh : live, bone * shade, strength * falloff)
+            .WithAlpha(bone.a > 0 ? kWoundedAlpha : 0);
     }
 };
 

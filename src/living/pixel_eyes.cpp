@@ -20,7 +20,7 @@ bool IsNear(Color a, Color b) {
 std::vector<Vec2i> Pixel::EyePixels() const {
     std::vector<Vec2i> inside;
     const Vec2 size = texture->Size();
-    for (const Vec2 point : targetPixels)
+    for (const Vec2& point : targetPixels)
         if (point.x > -1 && point.y > -1 && point.x < size.x && point.y < size.y) inside.emplace_back(point);
     return inside;
 }
@@ -34,7 +34,7 @@ void Pixel::StartEyes() {
         if (canBlink) Blink();
     });
     if (controller_->health <= 0) return;
-    for (const Vec2i eye : EyePixels()) texture->SetTexel(eye.x, eye.y, firstTexture2D->GetTexel(eye.x, eye.y));
+    for (const Vec2i& eye : EyePixels()) texture->SetTexel(eye.x, eye.y, firstTexture2D->GetTexel(eye.x, eye.y));
     opened_ = true;
 }
 
@@ -42,7 +42,7 @@ void Pixel::Blink() {
     const bool open = controller_->health > 0 && (!opened_ || RandomInt(0, kTicksPerBlink) != 0);
     if (open == opened_) return;
     opened_ = open;
-    for (const Vec2i eye : EyePixels()) {
+    for (const Vec2i& eye : EyePixels()) {
         const Color openColor = firstTexture2D->GetPixel(eye.x, eye.y);
         if (!IsNear(texture->GetPixel(eye.x, eye.y), open ? targetColor : openColor)) continue;
         texture->SetPixel(eye.x, eye.y, open ? openColor : targetColor);
@@ -52,7 +52,7 @@ void Pixel::Blink() {
 
 void Pixel::Blind() {
     if (!controller_ || !controller_->head || !canBlink) return;
-    for (const Vec2i eye : EyePixels()) {
+    for (const Vec2i& eye : EyePixels()) {
         if (texture->GetPixel(eye.x, eye.y) != kBlack) continue;
         canBlink = false;
         texture->SetPixel(eye.x, eye.y, kWhite);

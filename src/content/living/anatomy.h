@@ -29,8 +29,8 @@ enum PartIndex {
 /// Places and sizes are pixels of the standing figure: from the ground below it, y up.
 struct Shape {
     const char* drawing;
-    Vec2 centre;    ///< Of the drawing.
-    Vec2 joint;     ///< With the part above it in the hierarchy.
+    Vec2 centre; ///< Of the drawing.
+    Vec2 joint;  ///< With the part above it in the hierarchy.
     Vec2 boxSize;
     Vec2 boxOffset; ///< From the centre.
     float mass;

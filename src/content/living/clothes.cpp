@@ -35,7 +35,9 @@ Object& NewSet(std::string name) {
 Wear& AddPiece(Object& set, int index, const Outfit& outfit, const shapes::Box& box) {
     const Part& part = kParts[static_cast<std::size_t>(index)];
     const std::string sprite = part.DrawingIn(outfit.folder);
-    Object& piece = MakeProp(set.AddChild(part.name), {.sprite = sprite, .stuff = outfit.stuff, .shapes = {box}, .extraMass = 0.2f, .order = part.order});
+    Object& piece =
+        MakeProp(set.AddChild(part.name),
+                 {.sprite = sprite, .stuff = outfit.stuff, .shapes = {box}, .extraMass = 0.2f, .order = part.order});
     Wear& wear = piece.Add<Wear>();
     wear.wearIndex = index;
     wear.wearSounds = {outfit.sound};
@@ -51,8 +53,10 @@ Object& NewSuit(std::string name, const Outfit& outfit) {
     for (int index = kUpperBody; index < kPartCount; ++index) {
         const Part& part = kParts[static_cast<std::size_t>(index)];
         const Vec2 size = part.shape.boxSize + 2 * outfit.thickness;
-        const Vec2 centre = LoadSprite(part.DrawingIn(outfit.folder))->rect.Size() / 2.f + part.shape.boxOffset * Vec2(1, -1);
-        Object& piece = AddPiece(set, index, outfit, {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}).Owner();
+        const Vec2 centre =
+            LoadSprite(part.DrawingIn(outfit.folder))->rect.Size() / 2.f + part.shape.boxOffset * Vec2(1, -1);
+        Object& piece =
+            AddPiece(set, index, outfit, {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}).Owner();
         piece.SetLocalPosition(part.Centre());
         if (part.parent == kHead) continue;
 

@@ -30,8 +30,10 @@ struct Posture {
     Arm frontArm, backArm;
 
     std::array<float, anatomy::kPartCount> ByPart() const {
-        return {spine.head,    spine.chest,   spine.belly,  0,            frontLeg.thigh, frontLeg.shin,  frontLeg.foot,
-                backLeg.thigh, backLeg.shin,  backLeg.foot, frontArm.upper, frontArm.lower, backArm.upper, backArm.lower};
+        return {spine.head,     spine.chest,   spine.belly,    0,
+                frontLeg.thigh, frontLeg.shin, frontLeg.foot,  backLeg.thigh,
+                backLeg.shin,   backLeg.foot,  frontArm.upper, frontArm.lower,
+                backArm.upper,  backArm.lower};
     }
 };
 
@@ -69,10 +71,16 @@ Motion Gait(const Stride& stride, float seconds, Spine spine, float armSwing) {
 }
 
 // The balance pushes the head against its lean, so leaning back a little is what drives a walk.
-constexpr Stride kForward{{{27, 14, 12}, {10, -4, -7}, {1, -6, 1}, {-3, -10, -9},
-                           {-11, -28, -23}, {2, -66, -42}, {26, -37, -11}, {25, 6, 6}}};
-constexpr Stride kBackward{{{14, 12, 8}, {20, -2, 8}, {18, -34, -5}, {0, -50, -35},
-                            {-12, -32, -20}, {-9, -12, 0}, {3, -5, 0}, {9, 0, 0}}};
+constexpr Stride kForward{{{27, 14, 12},
+                           {10, -4, -7},
+                           {1, -6, 1},
+                           {-3, -10, -9},
+                           {-11, -28, -23},
+                           {2, -66, -42},
+                           {26, -37, -11},
+                           {25, 6, 6}}};
+constexpr Stride kBackward{
+    {{14, 12, 8}, {20, -2, 8}, {18, -34, -5}, {0, -50, -35}, {-12, -32, -20}, {-9, -12, 0}, {3, -5, 0}, {9, 0, 0}}};
 
 Motion Walk() {
     return Gait(kForward, 1.2f, {-2, 5, 5}, 20);
@@ -91,7 +99,9 @@ constexpr Posture Crouched(float time) {
 }
 
 Motion Sit() {
-    return {.postures = {Crouched(0), Crouched(0.45f), {0.95f, {-6, -22, -11}, {112, 52, 46}, {100, 70, 66}, {26, 64}, {34, 78}}},
+    return {.postures = {Crouched(0),
+                         Crouched(0.45f),
+                         {0.95f, {-6, -22, -11}, {112, 52, 46}, {100, 70, 66}, {26, 64}, {34, 78}}},
             .force = 30,
             .loop = false};
 }
@@ -110,11 +120,13 @@ Motion GetUp() {
 Motion Alternating(const Posture& first, Spine otherSpine, float seconds, float force) {
     Posture last = first;
     last.time = seconds;
-    return {{first, {seconds / 2, otherSpine, first.backLeg, first.frontLeg, first.backArm, first.frontArm}, last}, force};
+    return {{first, {seconds / 2, otherSpine, first.backLeg, first.frontLeg, first.backArm, first.frontArm}, last},
+            force};
 }
 
 Motion OnFire() {
-    return Alternating({0, {25, 14, 8}, {70, -20, 0}, {-12, -50, -50}, {150, 250}, {40, 150}}, {-30, -26, -12}, 0.7f, 14);
+    return Alternating({0, {25, 14, 8}, {70, -20, 0}, {-12, -50, -50}, {150, 250}, {40, 150}}, {-30, -26, -12}, 0.7f,
+                       14);
 }
 
 Motion Drowning() {

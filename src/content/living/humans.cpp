@@ -224,9 +224,8 @@ Object& Human() {
 Object& HumanOfPopcorn() {
     Object& human = NewHuman("Popcorn Human", kButtered);
     human.Add<HumanRandomizer>();
-    ForEachPart(human, [](HumanController& part) {
-        part.Owner().Add<PopcornHuman>().cornEffect = Shared(gore::PoppingCorn);
-    });
+    ForEachPart(human,
+                [](HumanController& part) { part.Owner().Add<PopcornHuman>().cornEffect = Shared(gore::PoppingCorn); });
     return human;
 }
 

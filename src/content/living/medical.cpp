@@ -7,7 +7,8 @@
 namespace jovra {
 
 Object& BandageRoll() {
-    Object& roll = NewProp("Bandage", {.sprite = "medical/bandage", .stuff = Stuff::Cloth, .shapes = {shapes::Box{1, 1, 14, 14}}});
+    Object& roll =
+        NewProp("Bandage", {.sprite = "medical/bandage", .stuff = Stuff::Cloth, .shapes = {shapes::Box{1, 1, 14, 14}}});
     roll.Get<SpriteRenderer>()->fit = SpriteFit::Tiled;
     Bandage& bandage = roll.Add<Bandage>();
     bandage.bandageTiles = LoadSprite("medical/bandage_wrap");
@@ -26,9 +27,9 @@ Object& WoodenSplint() {
 
 Object& PortableHeartMonitor() {
     constexpr int kOverHumans = 8;
-    Object& device = NewProp("Heart Monitor", {.sprite = "medical/heart_monitor",
-                                               .shapes = {shapes::Box{0, 3, 22, 19}},
-                                               .order = kOverHumans});
+    Object& device =
+        NewProp("Heart Monitor",
+                {.sprite = "medical/heart_monitor", .shapes = {shapes::Box{0, 3, 22, 19}}, .order = kOverHumans});
     HeartMonitor& monitor = device.Add<HeartMonitor>();
     monitor.monitor = device.Get<Collider>();
     monitor.audioSource = AddSound(device, "Beep", {.clip = "medical/beep", .volume = 0.4f});
