@@ -1,7 +1,7 @@
 #include "content/catalogue.h"
 
-#include "content/props/everyday_props.h"
 #include "content/living/living.h"
+#include "content/props/everyday_props.h"
 #include "engine/core/world.h"
 
 namespace jovra {

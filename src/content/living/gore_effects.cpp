@@ -1,8 +1,7 @@
 #include "content/living/gore_effects.h"
 
+#include "content/workshop/effects.h"
 #include "engine/audio/audio_source.h"
-#include "engine/particles/particle_system.h"
-#include "world/objects/particle_color_set.h"
 
 namespace jovra::gore {
 
@@ -10,23 +9,6 @@ namespace {
 
 constexpr ParticleCollision kSplashes{.enabled = true, .bounce = 0.1f, .friction = 0.8f, .lifeLoss = 0.5f};
 constexpr ParticleCollision kTumbles{.enabled = true, .bounce = 0.3f, .friction = 0.5f};
-
-Object& NewEffect(std::string name, ParticleSettings settings) {
-    Object& effect = NewTemplate(std::move(name));
-    settings.removeWhenDone = true;
-    effect.Add<ParticleSystem>(std::move(settings));
-    return effect;
-}
-
-ParticleSystem& AddLayer(Object& effect, std::string name, ParticleSettings settings) {
-    return effect.AddChild(std::move(name)).Add<ParticleSystem>(std::move(settings));
-}
-
-/// Lets all that the effect has so far take the blood colour.
-Object& Tintable(Object& effect) {
-    effect.Add<ParticleColorSet>().particleSystems = effect.GetAllBelow<ParticleSystem>();
-    return effect;
-}
 
 ParticleSettings Drops(Range count, Range speed) {
     return {.sprites = {"gore/drop"},
@@ -82,27 +64,30 @@ Object& Bleeding() {
     drip.inheritVelocity = 0.6f;
     Object& effect = NewEffect("Bleeding", drip);
     effect.tag = tags::Particle;
-    return Tintable(effect);
+    MakeTintable(effect);
+    return effect;
 }
 
 Object& BloodPuff() {
     Object& effect = NewEffect("Blood Puff", Toward(90, 80, Drops({8, 12}, {1, 3.5f})));
-    AddLayer(effect, "Mist", Toward(90, 90, Mist({3, 5}, {0.14f, 0.28f})));
-    return Tintable(effect);
+    AddEffectLayer(effect, "Mist", Toward(90, 90, Mist({3, 5}, {0.14f, 0.28f})));
+    MakeTintable(effect);
+    return effect;
 }
 
 Object& FleshBurst() {
     Object& effect = NewEffect("Flesh Burst", Drops({34, 44}, {1, 6}));
-    AddLayer(effect, "Mist", Mist({7, 9}, {0.35f, 0.7f}));
-    AddLayer(effect, "Chunks", Bits("gore/chunk", {9, 13}, {1, 4.5f}, {0.07f, 0.14f}));
-    Tintable(effect);
-    AddLayer(effect, "Bone", Bits("gore/bone_chip", {3, 5}, {1, 4}, {0.07f, 0.12f}));
+    AddEffectLayer(effect, "Mist", Mist({7, 9}, {0.35f, 0.7f}));
+    AddEffectLayer(effect, "Chunks", Bits("gore/chunk", {9, 13}, {1, 4.5f}, {0.07f, 0.14f}));
+    MakeTintable(effect);
+    AddEffectLayer(effect, "Bone", Bits("gore/bone_chip", {3, 5}, {1, 4}, {0.07f, 0.12f}));
     return effect;
 }
 
 Object& BoneSplinters() {
-    Object& effect = Tintable(NewEffect("Bone Splinters", Drops({7, 10}, {0.6f, 2.4f})));
-    AddLayer(effect, "Bone", Bits("gore/bone_chip", {3, 5}, {0.8f, 2.5f}, {0.04f, 0.08f}));
+    Object& effect = NewEffect("Bone Splinters", Drops({7, 10}, {0.6f, 2.4f}));
+    MakeTintable(effect);
+    AddEffectLayer(effect, "Bone", Bits("gore/bone_chip", {3, 5}, {0.8f, 2.5f}, {0.04f, 0.08f}));
     return effect;
 }
 
@@ -113,13 +98,15 @@ Object& BloodSpray() {
     spray.inheritVelocity = 0.5f;
     Object& effect = NewEffect("Blood Spray", spray);
     effect.tag = tags::Particle;
-    AddLayer(effect, "Mist", Mist({2, 3}, {0.14f, 0.26f}));
-    return Tintable(effect);
+    AddEffectLayer(effect, "Mist", Mist({2, 3}, {0.14f, 0.26f}));
+    MakeTintable(effect);
+    return effect;
 }
 
 Object& FrozenSpray() {
-    Object& effect = Tintable(NewEffect("Frozen Spray", Bits("gore/chunk", {4, 6}, {0.5f, 2}, {0.04f, 0.07f})));
-    AddLayer(effect, "Ice", Bits("gore/ice_chip", {5, 8}, {0.6f, 2.4f}, {0.04f, 0.08f}));
+    Object& effect = NewEffect("Frozen Spray", Bits("gore/chunk", {4, 6}, {0.5f, 2}, {0.04f, 0.07f}));
+    MakeTintable(effect);
+    AddEffectLayer(effect, "Ice", Bits("gore/ice_chip", {5, 8}, {0.6f, 2.4f}, {0.04f, 0.08f}));
     return effect;
 }
 
