@@ -22,11 +22,16 @@ constexpr std::size_t kMaxListItems = 500'000;
 /// Checks a text against the bounds before any memory is spent on it.
 class BoundsCheck : public Json::json_sax_t {
 public:
+    bool allFinite = true;
+
     bool null() override { return Count(); }
     bool boolean(bool) override { return Count(); }
     bool number_integer(number_integer_t) override { return Count(); }
     bool number_unsigned(number_unsigned_t) override { return Count(); }
-    bool number_float(number_float_t, const string_t&) override { return Count(); }
+    bool number_float(number_float_t number, const string_t&) override {
+        allFinite = allFinite && std::abs(number) <= std::numeric_limits<float>::max();
+        return Count();
+    }
     bool string(string_t&) override { return Count(); }
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override { return Open(); }
@@ -174,6 +179,11 @@ std::string_view JsonCursor::TakeKey(std::string_view& keys) {
     const std::string_view key = keys.substr(0, keys.find_first_of(", "));
     keys.remove_prefix(key.size());
     return key;
+}
+
+bool HasOnlyFiniteNumbers(std::string_view text) {
+    BoundsCheck check;
+    return Json::sax_parse(text, &check) && check.allFinite;
 }
 
 bool detail::WalkJson(std::string_view text, const JsonWalk& walk) {

@@ -153,6 +153,9 @@ std::optional<Record> FromJson(std::string_view text, Record defaults = {}) {
     return defaults;
 }
 
+/// Whether `text` parses and has no number beyond the range of a float, which `FromJson` would pass over in silence.
+bool HasOnlyFiniteNumbers(std::string_view text);
+
 /// `text` with one top-level key set; all other keys keep their values and order. None when it does not parse.
 template <class T>
 std::optional<std::string> PatchJson(std::string_view text, std::string_view key, T value) {

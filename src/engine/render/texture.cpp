@@ -69,6 +69,16 @@ TexturePtr DecodeTexture(std::span<const std::uint8_t> bytes, int maxSide) {
     return picture ? std::make_shared<Texture>(*picture) : nullptr;
 }
 
+TexturePtr PlaceholderTexture() {
+    constexpr int kSide = 16;
+    constexpr int kSquare = 4;
+    const auto texture = std::make_shared<Texture>(kSide, kSide, Rgba8{96, 96, 104, 255});
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            if ((x / kSquare + y / kSquare) % 2 == 0) texture->SetTexel(x, y, {176, 176, 184, 255});
+    return texture;
+}
+
 std::vector<std::uint8_t> EncodePng(const Texture& texture) {
     return EncodePng(texture.ToPicture());
 }

@@ -70,6 +70,9 @@ TexturePtr LoadTexture(std::string_view name);
 /// The texture of a PNG or JPEG file's bytes; null when they are no picture, or one with a side above `maxSide`.
 TexturePtr DecodeTexture(std::span<const std::uint8_t> bytes, int maxSide = 1024);
 
+/// A small chequered texture that stands in for a picture which could not be read.
+TexturePtr PlaceholderTexture();
+
 /// The bytes of a PNG file that decodes to exactly the same pixels.
 std::vector<std::uint8_t> EncodePng(const Texture& texture);
 

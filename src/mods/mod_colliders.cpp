@@ -1,0 +1,67 @@
+#include "mods/mod_colliders.h"
+
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "mods/mod_files.h"
+
+namespace jovra {
+namespace {
+
+ColliderData ShapeOf(const Ref<Collider>& collider) {
+    if (const auto box = collider.As<BoxCollider>()) return {.colliderIndex = ColliderData::kBox, .size = box->Size()};
+    if (const auto circle = collider.As<CircleCollider>())
+        return {.colliderIndex = ColliderData::kCircle, .size = {circle->Radius(), 0}};
+    if (const auto capsule = collider.As<CapsuleCollider>())
+        return {.colliderIndex = ColliderData::kCapsule, .size = capsule->Size()};
+    return {.colliderIndex = ColliderData::kPolygon, .points = collider.As<PolygonCollider>()->Points()};
+}
+
+/// None for an unknown kind.
+Ref<Collider> AddShape(Object& object, const ColliderData& data) {
+    const Vec2 size = data.size;
+    switch (data.colliderIndex) {
+    case ColliderData::kBox: return object.Add<BoxCollider>(size);
+    case ColliderData::kCircle: return object.Add<CircleCollider>(size.x);
+    case ColliderData::kCapsule:
+        return object.Add<CapsuleCollider>(size, size.x < size.y ? CapsuleAxis::Vertical : CapsuleAxis::Horizontal);
+    case ColliderData::kPolygon: return object.Add<PolygonCollider>(data.points);
+    default: return {};
+    }
+}
+
+} // namespace
+
+std::vector<ColliderData> GetCollidersInObject(const Object& object, ModMaterials materials) {
+    std::vector<ColliderData> records;
+    for (const Ref<Collider>& collider : object.GetAll<Collider>()) {
+        if (collider->IsDoomed()) continue;
+        ColliderData& data = records.emplace_back(ShapeOf(collider));
+        data.position = collider->Offset();
+        data.materialIndex = IndexOf(materials, collider->GetMaterial());
+    }
+    return records;
+}
+
+std::vector<std::string> CollidersToTexts(const Object& object, ModMaterials materials) {
+    std::vector<std::string> texts;
+    for (const ColliderData& data : GetCollidersInObject(object, materials)) texts.push_back(ToJson(data));
+    return texts;
+}
+
+void ReplaceColliders(Object& object, const std::vector<std::string>& collidersJson, ModMaterials materials) {
+    for (const Ref<Collider>& collider : object.GetAll<Collider>()) DestroyNow(collider);
+    for (const std::string& text : collidersJson) {
+        const std::optional<ColliderData> data = FromJson<ColliderData>(text);
+        if (!data || !HasOnlyFiniteNumbers(text)) throw CorruptMod("A collider's text is broken");
+        const Ref<Collider> collider = AddShape(object, *data);
+        if (!collider) continue;
+        if (data->materialIndex < 0 || data->materialIndex >= std::ssize(materials)) {
+            DestroyNow(collider);
+            throw CorruptMod("A collider has an unknown material");
+        }
+        collider->SetOffset(data->position);
+        collider->SetMaterial(materials[static_cast<std::size_t>(data->materialIndex)]);
+    }
+}
+
+} // namespace jovra

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/physics/physics_material.h"
+#include "mods/mod_records.h"
+
+#include <span>
+
+namespace jovra {
+
+/// The materials that `ColliderData::materialIndex` counts in.
+using ModMaterials = std::span<const PhysicsMaterialPtr>;
+
+/// One record for each collider on the object itself. A material that is not in the list gets the index -1.
+std::vector<ColliderData> GetCollidersInObject(const Object& object, ModMaterials materials);
+
+/// The same as the texts of `collidersJson`.
+std::vector<std::string> CollidersToTexts(const Object& object, ModMaterials materials);
+
+/// Replaces the object's own colliders, at once. Throws `CorruptMod`, keeping those made so far, at a text that does
+/// not parse, has a number that is not finite or names no material.
+void ReplaceColliders(Object& object, const std::vector<std::string>& collidersJson, ModMaterials materials);
+
+} // namespace jovra

@@ -1,0 +1,36 @@
+#include "storage/save_files.h"
+
+#include "engine/io/folders.h"
+#include "engine/io/nibble_text.h"
+#include "storage/save_records.h"
+
+namespace jovra {
+namespace {
+
+constexpr float kIconPixelsPerUnit = 100;
+
+} // namespace
+
+Path SavesFolder() {
+    return Folders().data / "Saves";
+}
+
+SpritePtr SaveIcon(const Bytes& png) {
+    const TexturePtr texture = DecodeTexture(png);
+    return MakeSprite(texture ? texture : PlaceholderTexture(), {.pixelsPerUnit = kIconPixelsPerUnit});
+}
+
+SpritePtr ReadSaveIcon(const Path& file) {
+    const std::optional<SaveHeader> header = ReadRecord<SaveHeader>(file);
+    return header ? SaveIcon(header->icon) : nullptr;
+}
+
+std::string save_text::BytesToAscii(std::span<const std::uint8_t> bytes) {
+    return ToNibbleText(bytes, '0');
+}
+
+Bytes save_text::AsciiToBytes(std::string_view text) {
+    return FromNibbleText(text, '0');
+}
+
+} // namespace jovra

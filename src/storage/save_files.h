@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/io/files.h"
+#include "engine/render/sprite.h"
+
+namespace jovra {
+
+inline constexpr const char* kSaveExtension = ".jovsave";
+inline constexpr const char* kClipboardSave = "Copy"; ///< The name of the save that copy and paste go through.
+inline constexpr int kSaveVersion = 1;
+
+Path SavesFolder();
+
+/// The sprite of an icon stored in a save; a placeholder when the bytes are no picture.
+SpritePtr SaveIcon(const Bytes& png);
+
+/// The icon of a save file. Null when the file is broken.
+SpritePtr ReadSaveIcon(const Path& file);
+
+/// The digit-pair text in which saves hold pictures: '0' plus each half of a byte, the high half first.
+namespace save_text {
+std::string BytesToAscii(std::span<const std::uint8_t> bytes);
+/// An odd last character is ignored.
+Bytes AsciiToBytes(std::string_view text);
+} // namespace save_text
+
+} // namespace jovra
