@@ -156,7 +156,8 @@ TEST_F(PropertiesTest, MassFollowsAreaMaterialAndScale) {
 
 TEST_F(PropertiesTest, TenCratesRestOnEachOtherForAMinute) {
     Ref<Object> top;
-    for (int i = 0; i < 10; ++i) top = Spawn("Crate", {20 + 0.01f * static_cast<float>(i % 3), 0.4f + 0.81f * static_cast<float>(i)});
+    for (int i = 0; i < 10; ++i)
+        top = Spawn("Crate", {20 + 0.01f * static_cast<float>(i % 3), 0.4f + 0.81f * static_cast<float>(i)});
     world.RunFor(4);
     const Vec2 settled = top->Position();
     EXPECT_TRUE(Near(settled, {20, 7.6f}, 0.1f));

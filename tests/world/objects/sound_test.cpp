@@ -11,9 +11,10 @@ using HitSoundTest = PropScene;
 
 TEST_F(HitSoundTest, EachMaterialSoundsLikeItself) {
     const std::pair<std::string_view, std::string> cases[] = {
-        {"Crate", "wood"},   {"Steel Beam", "metal"}, {"Concrete Block", "concrete"}, {"Glass Pane", "glass"},
-        {"Wheel", "rubber"}, {"Cushion", "cloth"},    {"Sandbag", "sand"},            {"Book", "paper"},
-        {"Plate", "dishes"}, {"Pear", "fruit"},
+        {"Crate", "wood"},       {"Steel Beam", "metal"}, {"Concrete Block", "concrete"},
+        {"Glass Pane", "glass"}, {"Wheel", "rubber"},     {"Cushion", "cloth"},
+        {"Sandbag", "sand"},     {"Book", "paper"},       {"Plate", "dishes"},
+        {"Pear", "fruit"},
     };
     for (const auto& [item, sound] : cases) {
         ASSERT_EQ(TimesPlayed("materials/" + sound + "_impact"), 0u) << item;
