@@ -23,7 +23,7 @@ auto Measured(const Collider& collider, Measure measure) {
         state->simulation.Sync();
         return measure(state->shape, state->SolverPose());
     }
-    return measure(ColliderState::WorldShapeOf(collider), b2Transform({0, 0}, b2Rot(0)));
+    return measure(ColliderState::WorldShapeOf(collider), kUnmoved);
 }
 
 } // namespace

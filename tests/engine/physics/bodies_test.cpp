@@ -26,6 +26,29 @@ TEST_F(Bodies, AStackStandsAndFallsAsleepUntilItsFloorGoes) {
     EXPECT_LT(top->Position().y, 6);
 }
 
+TEST_F(Bodies, ABoxSlidesDownAHillWithoutCatchingOnSeamsAndStopsAtAStep) {
+    std::vector<Vec2> hill{{30, -6}, {35, -6}, {35, -90}, {0, -90}};
+    for (int i = 0; i <= 100; ++i) {
+        const float x = 0.3f * static_cast<float>(i);
+        hill.emplace_back(x, -0.2f * x - 0.002f * x * x);
+    }
+    NewObject("Hill").Add<PolygonCollider>(hill).SetMaterial(MakePhysicsMaterial({.friction = 0}));
+
+    for (int run = 0; run < 10; ++run) {
+        Body& box = Crate({1 + 0.13f * static_cast<float>(run), 0.1f}, {0.6f, 0.5f});
+        box.Owner().SetAngle(-11);
+        Step(30);
+        for (int step = 0; step < 400 && box.Position().x < 29; ++step) {
+            const float before = box.Velocity().x;
+            Step();
+            ASSERT_GT(box.Velocity().x, before - 0.3f) << "at " << box.Position().x;
+        }
+        Step(20);
+        EXPECT_NEAR(box.Position().x, 29.5, 0.5);
+        DestroyNow(box.Owner());
+    }
+}
+
 TEST_F(Bodies, NestedBodiesMoveApartButAreTeleportedTogether) {
     SetGravity({});
     Body& parent = Crate({0, 0});

@@ -126,11 +126,10 @@ void BodyState::SyncMass() {
 }
 
 void BodyState::MeasureExtent() {
-    const b2Transform unmoved({0, 0}, b2Rot(0));
     thickness_ = kMaxLength;
     reach_ = 0;
     for (const ColliderState* collider : colliders) {
-        const b2AABB box = collider->shape.Bounds(unmoved);
+        const b2AABB box = collider->shape.Bounds(kUnmoved);
         const b2Vec2 size = box.upperBound - box.lowerBound;
         if (!collider->IsTrigger()) thickness_ = std::min({thickness_, size.x, size.y});
         reach_ = std::max(reach_, b2Max(box.upperBound - centre_, centre_ - box.lowerBound).Length());

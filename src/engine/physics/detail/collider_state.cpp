@@ -99,10 +99,12 @@ void ColliderState::CreateFixtures() {
     definition.friction = NotNegative(material.friction, kMaxFriction);
     definition.restitution = NotNegative(material.bounciness, 1);
     definition.isSensor = IsTrigger();
-    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    parts_.reserve(shape.PartCount()); // The fixtures point into it.
     for (std::size_t i = 0; i < shape.PartCount(); ++i) {
+        Part& part = parts_.emplace_back(Part{this, shape.SeamsOf(i)});
         definition.shape = &shape.Part(i);
-        fixtures_.push_back(carrier_->CreateFixture(&definition));
+        definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&part);
+        part.fixture = carrier_->CreateFixture(&definition);
     }
     WakeNeighbours();
     simulation.triggers.Set(*this, IsTrigger());
@@ -110,22 +112,22 @@ void ColliderState::CreateFixtures() {
 }
 
 void ColliderState::DestroyFixtures() {
-    if (fixtures_.empty()) return;
+    if (parts_.empty()) return;
     // Box2D forgets the centre of mass with each fixture, and changes the velocity to match.
     const b2Vec2 velocity = carrier_->GetLinearVelocity();
-    for (b2Fixture* fixture : fixtures_) carrier_->DestroyFixture(fixture);
-    fixtures_.clear();
+    for (const Part& part : parts_) carrier_->DestroyFixture(part.fixture);
+    parts_.clear();
     carrier_->SetLinearVelocity(velocity);
     if (body) body->MarkMassStale();
 }
 
 void ColliderState::Refilter() {
-    for (b2Fixture* fixture : fixtures_) fixture->Refilter();
+    for (const Part& part : parts_) part.fixture->Refilter();
     if (carrier_) carrier_->SetAwake(true);
 }
 
 void ColliderState::WakeNeighbours() {
-    for (b2Fixture* fixture : fixtures_) simulation.WakeAround(*fixture);
+    for (const Part& part : parts_) simulation.WakeAround(*part.fixture);
 }
 
 bool ColliderState::Ignores(const ColliderState& other) const {

@@ -22,9 +22,8 @@ public:
 
     /// Null for a collider that is not attached.
     static ColliderState* Of(const Collider& collider) { return *collider.state_; }
-    static ColliderState& Of(b2Fixture& fixture) {
-        return *reinterpret_cast<ColliderState*>(fixture.GetUserData().pointer);
-    }
+    static ColliderState& Of(b2Fixture& fixture) { return *PartOf(fixture).owner; }
+    static std::uint8_t SeamsOf(b2Fixture& fixture) { return PartOf(fixture).seams; }
 
     /// A collider's shape in world space, whether it is attached or not.
     static Shape WorldShapeOf(const Collider& collider);
@@ -60,13 +59,20 @@ public:
     RosterPlace placeInStale, placeInTriggers;
 
 private:
+    struct Part {
+        ColliderState* owner;
+        std::uint8_t seams;
+        b2Fixture* fixture = nullptr;
+    };
+
+    static const Part& PartOf(b2Fixture& fixture) { return *reinterpret_cast<Part*>(fixture.GetUserData().pointer); }
     void Bind(BodyState* newBody);
     void Unbind();
     void CreateFixtures();
     void DestroyFixtures();
 
     b2Body* carrier_ = nullptr; ///< Its body's, or else a static one of its own.
-    std::vector<b2Fixture*> fixtures_;
+    std::vector<Part> parts_;
     std::vector<ColliderState*> ignored_;
     Placement placement_;
     bool reshaped_ = true;

@@ -140,6 +140,22 @@ void Shape::AddPolygon(std::span<b2Vec2> corners) {
     polygons_.push_back(polygon);
 }
 
+std::uint8_t Shape::SeamsOf(std::size_t index) const {
+    if (index >= polygons_.size() || polygons_.size() == 1) return 0;
+    constexpr float kOutward = 0.001f;
+    constexpr float kFromEnd = 0.01f;
+    const b2PolygonShape& polygon = polygons_[index];
+    std::uint8_t seams = 0;
+    for (int32 i = 0; i < polygon.m_count; ++i) {
+        const b2Vec2 normal = polygon.m_normals[i];
+        const b2Vec2 from = polygon.m_vertices[i] + kFromEnd * b2Cross(1, normal);
+        const b2Vec2 to = polygon.m_vertices[(i + 1) % polygon.m_count] - kFromEnd * b2Cross(1, normal);
+        const auto isCovered = [&](b2Vec2 point) { return Contains(kUnmoved, point + kOutward * normal); };
+        if (isCovered(from) && isCovered(to) && isCovered(0.5f * (from + to))) seams |= 1U << i;
+    }
+    return seams;
+}
+
 b2AABB Shape::Bounds(const b2Transform& pose) const {
     const b2Vec2 origin = b2Mul(pose, placement_.origin);
     b2AABB bounds{origin, origin};

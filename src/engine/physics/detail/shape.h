@@ -4,10 +4,13 @@
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_time_of_impact.h>
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
 namespace jovra::physics {
+
+inline const b2Transform kUnmoved({0, 0}, b2Rot(0));
 
 /// Where a collider's local space lies in its body's: the images of its origin and of its two unit axes.
 struct Placement {
@@ -37,6 +40,9 @@ public:
         if (index < polygons_.size()) return polygons_[index];
         return circles_[index - polygons_.size()];
     }
+
+    /// A bit for each edge of a part that other parts cover from end to end.
+    std::uint8_t SeamsOf(std::size_t index) const;
 
     /// Without the margin that Box2D keeps around polygons. An empty shape gives its origin.
     b2AABB Bounds(const b2Transform& pose) const;

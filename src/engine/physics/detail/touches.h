@@ -63,6 +63,7 @@ public:
 private:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* previous) override;
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
     Touch& FindOrAdd(ColliderState& a, ColliderState& b, bool isTrigger);
