@@ -49,6 +49,31 @@ TEST_F(Bodies, ABoxSlidesDownAHillWithoutCatchingOnSeamsAndStopsAtAStep) {
     }
 }
 
+TEST_F(Bodies, WhatIsPutInsideAHillComesOutOnTop) {
+    const auto height = [](float x) { return std::sin(x / 2); };
+    std::vector<Vec2> hill{{30, -90}, {0, -90}};
+    for (int i = 0; i <= 100; ++i)
+        hill.emplace_back(0.3f * static_cast<float>(i), height(0.3f * static_cast<float>(i)));
+    NewObject("Hill").Add<PolygonCollider>(hill);
+
+    std::vector<Body*> buried;
+    for (int i = 2; i < 14; ++i) {
+        const float x = 2.05f * static_cast<float>(i);
+        Object& object = NewObject("Buried");
+        object.SetPosition(Vec2(x, height(x) - 0.2f * static_cast<float>(i)));
+        if (i % 3 == 0)
+            object.Add<CircleCollider>(0.25f);
+        else
+            object.Add<BoxCollider>(Vec2(0.07f * static_cast<float>(i), 0.4f));
+        buried.push_back(&object.Add<Body>());
+    }
+    Step(50);
+    for (const Body* body : buried) {
+        const float altitude = body->Position().y - height(body->Position().x);
+        EXPECT_TRUE(altitude > 0 && altitude < 0.7f) << altitude << " at " << body->Position().x;
+    }
+}
+
 TEST_F(Bodies, NestedBodiesMoveApartButAreTeleportedTogether) {
     SetGravity({});
     Body& parent = Crate({0, 0});

@@ -27,6 +27,12 @@ cInt Turn(const IntPoint& a, const IntPoint& b, const IntPoint& c) {
     return (b.X - a.X) * (c.Y - b.Y) - (b.Y - a.Y) * (c.X - b.X);
 }
 
+bool IsConvex(const Path& path) {
+    for (std::size_t i = 0, n = path.size(); i < n; ++i)
+        if (Turn(path[i], path[(i + 1) % n], path[(i + 2) % n]) < 0) return false;
+    return true;
+}
+
 bool IsEar(const Path& path, const Piece& ring, std::size_t tip) {
     const IntPoint& a = path[ring[(tip + ring.size() - 1) % ring.size()]];
     const IntPoint& b = path[ring[tip]];
@@ -63,10 +69,9 @@ Piece Joined(const Path& path, Piece first, Piece second, std::size_t from, std:
     std::ranges::rotate(first, std::ranges::find(first, to));
     std::ranges::rotate(second, std::ranges::find(second, from));
     first.insert(first.end(), second.begin() + 1, second.end() - 1);
-    for (std::size_t i = 0, n = first.size(); i < n; ++i) {
-        if (Turn(path[first[i]], path[first[(i + 1) % n]], path[first[(i + 2) % n]]) < 0) return {};
-    }
-    return first;
+    Path corners;
+    for (const std::size_t index : first) corners.push_back(path[index]);
+    return IsConvex(corners) ? first : Piece();
 }
 
 /// Removes every inner edge that convexity does not need. A piece that was swallowed is left empty.
@@ -122,9 +127,9 @@ Paths Halves(const Path& path) {
 void Decompose(const Path& path, std::vector<Outline>& result) {
     const bool isHole = !ClipperLib::Orientation(path);
     if (isHole) return;
-    // Terrain is cut into upright strips first. As triangles it would be a fan of slivers, each with a bounding box
-    // that takes in everything that lies on the hill.
-    if (path.size() > b2_maxPolygonVertices) {
+    // Upright strips come first. As triangles, terrain would be a fan of slivers, each with a bounding box that takes
+    // in everything that lies on the hill, and many with no share of its surface.
+    if (path.size() > b2_maxPolygonVertices || !IsConvex(path)) {
         const Paths halves = Halves(path);
         if (std::ranges::all_of(halves, [&path](const Path& half) { return half.size() < path.size(); })) {
             for (const Path& half : halves) Decompose(half, result);

@@ -1,3 +1,4 @@
+#include "engine/physics/detail/seams.h"
 #include "engine/physics/detail/simulation.h"
 
 namespace jovra::physics {
@@ -6,8 +7,6 @@ namespace {
 
 /// In units: how far apart two shapes may lie and still keep an interrupted contact.
 constexpr float kContactMargin = 0.01f;
-/// In units: a contact with a seam that is deeper than this is no graze, and is left to push the body out.
-constexpr float kGrazeDepth = 0.03f;
 
 Touches::Report ReportOf(const Touch& touch) {
     const auto sideOf = [](const ColliderState& state) -> Touches::Report::Side {
@@ -59,17 +58,6 @@ Touch* TouchOf(b2Contact& contact) {
     return Touches::Find(ColliderState::Of(*contact.GetFixtureA()), ColliderState::Of(*contact.GetFixtureB()), false);
 }
 
-/// Whether the side of `fixture` that looks most nearly in a world direction is a seam inside its collider.
-bool FacesSeam(b2Fixture& fixture, b2Vec2 direction) {
-    const std::uint8_t seams = ColliderState::SeamsOf(fixture);
-    if (seams == 0) return false;
-    const auto& polygon = static_cast<const b2PolygonShape&>(*fixture.GetShape());
-    const b2Vec2 local = fixture.GetBody()->GetLocalVector(direction);
-    const std::span normals(polygon.m_normals, static_cast<std::size_t>(polygon.m_count));
-    const auto side = std::ranges::max_element(normals, {}, [local](b2Vec2 normal) { return b2Dot(normal, local); });
-    return (seams >> (side - normals.begin())) & 1U;
-}
-
 } // namespace
 
 Touch* Touches::Find(const ColliderState& a, const ColliderState& b, bool isTrigger) {
@@ -107,16 +95,8 @@ void Touches::EndContact(b2Contact* contact) {
     touch->interrupted = !simulation_.world.IsLocked();
 }
 
-// What slides over a polygon would catch on the seams between its convex parts.
 void Touches::PreSolve(b2Contact* contact, const b2Manifold* /*previous*/) {
-    b2Fixture& a = *contact->GetFixtureA();
-    b2Fixture& b = *contact->GetFixtureB();
-    if (ColliderState::SeamsOf(a) == 0 && ColliderState::SeamsOf(b) == 0) return;
-    b2WorldManifold manifold;
-    contact->GetWorldManifold(&manifold);
-    const float gap = std::min(manifold.separations[0], manifold.separations[contact->GetManifold()->pointCount - 1]);
-    if (gap > -kGrazeDepth && (FacesSeam(a, manifold.normal) || FacesSeam(b, -manifold.normal)))
-        contact->SetEnabled(false);
+    HideSeams(*contact);
 }
 
 void Touches::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
