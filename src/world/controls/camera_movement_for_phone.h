@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "engine/physics/layer_mask.h"
 
 namespace jovra {
 
 namespace ui {
-class Rect;
+class AnchoredRect;
 class Slider;
 class Toggle;
 } // namespace ui
@@ -24,7 +25,7 @@ public:
     /// The one on the main camera; none in a scene without a sandbox.
     static Ref<CameraMovementForPhone> Main();
 
-    Ref<ui::Rect> pointPreview; ///< The magnifier, which shows the picture of `pointCamera`.
+    Ref<ui::AnchoredRect> pointPreview; ///< The magnifier, which shows the picture of `pointCamera`.
     Ref<Camera> pointCamera;
     Ref<ui::Toggle> snapToggle;
     Ref<ui::Toggle> dragToggle; ///< Whether a finger on empty space pans.
@@ -42,7 +43,7 @@ public:
     std::vector<Ref<Object>> selectedObjects;
     std::vector<Ref<UISmoothSlide>> activationButtons;
     Ref<ConstraintController> constraintController;
-    std::uint32_t grabMask = ~0u; ///< The layers on which a finger that just misses still picks.
+    LayerMask grabMask = kAllLayers; ///< The layers on which a finger that just misses still picks.
     float minZoom = 0.5f;
     float maxZoom = 10;
     float scrollSensitivity = 0.1f;
@@ -74,26 +75,29 @@ public:
     void ActivateWeapon();
     void DeactivateWeapon();
 
-    /// Slides the fire gauge in or out, unless it is already there or on its way.
-    void ShowGauge(bool shown);
+    /// Slides the fire gauge in or out, once it is at rest.
+    void ShowGauge(bool shown) const;
 
 private:
     void CountDoubleTap();
     void RunOneFinger(const Touch& touch);
     void RunTwoFingers();
     void ResetValues();
-    bool IsPointerOverUIObject(int touchIndex = 0);
+    void CheckDoubleTap();
+    void SlideUnfollowMenu() const;
+    static bool IsPointerOverUIObject(int touchIndex = 0);
     bool ToolAllowsDragging() const;
-    Vec2 WorldPoint(Vec2 screenPoint) const;
+    bool HoldsWeapon() const;
+    Vec2 WorldTouchPoint(int touchIndex = 0) const;
     Vec2 Snapped(Vec2 position) const;
     float SnappedAngle(float degrees) const;
 
     void PickAndGrab();
-    Ref<Collider> Pick(Vec2 point) const;
     void StartDragging(Object& object);
     void MoveObject();
     void Rotate();
     void RotatePaused();
+    void HoldAtAngle(float degrees);
     void WorkGauge();
     void PointPreview();
 
@@ -105,8 +109,7 @@ private:
     Task LongPress(Vec3 startPoint);
     void StretchSelectZone();
     void GetObjectsInSelectZone();
-    bool CanCarrySelection() const;
-    void CarrySelection(Vec2 position);
+    bool CarrySelection(Vec2 position);
     void DropSelectContainer();
 
     Ref<Camera> mainCamera;
@@ -118,7 +121,6 @@ private:
     Vec2 mouseDifference; ///< From the held object's position to the point where it was grabbed.
     Vec2 shakePos;
     Vec2 capturedSelectZonePos;
-    Vec2 lastTouchPos;
     int fingerId = -1;
     float angleDifference = 0; ///< From the fingers' angle to the body's.
     float trgAngle = 0;        ///< Where the body is held after a rotation.

@@ -35,7 +35,7 @@ public:
 private:
     Ref<AdsManager> adsManager;
     double timeStartedLerping = 0;
-    float start = 0;
+    float start = 1;
 };
 
 /// Stops and starts time at once, for a scene without a `SlowMotion`.

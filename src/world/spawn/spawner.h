@@ -9,10 +9,12 @@ class OpenConfirmation;
 /// The spawn action of a button: puts its template, or its save, into the world.
 class Spawner : public Component {
 public:
-    Ref<Object> GO;   ///< The template; for a save, the container that it was last loaded into.
+    Ref<Object> GO;   ///< The template; none for a save.
     std::string path; ///< A save's file name; empty for a template.
     Ref<OpenConfirmation> openConfirmation;
-    Ref<Object> lastGO;
+    Ref<Object> deleteControl; ///< Shown only on a save that may be deleted.
+
+    void OnStart() override;
 
     /// Spawns at the pointer.
     void Spawn();
@@ -26,8 +28,12 @@ public:
 
 private:
     void ShowTutorial() const;
-    void RecordTemplateId() const;
 };
+
+/// The spawn action of a button of the spawn menu.
+inline Spawner& SpawnerOf(const Object& button) {
+    return *button.Child(0)->Child(1)->Get<Spawner>();
+}
 
 /// On the container that a save is loaded into.
 class SelfDestroyOnEnable : public Component {

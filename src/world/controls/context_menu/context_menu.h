@@ -2,10 +2,12 @@
 
 #include "engine/core/object.h"
 
+#include <span>
+
 namespace jovra {
 
 namespace ui {
-class Text;
+class Label;
 } // namespace ui
 
 class CameraMovementForPhone;
@@ -18,7 +20,7 @@ struct MenuButton {
     std::string textOff;
     Event<> func;
     Event<> checkFunc; ///< Run once when the row is made, to choose between the texts.
-    std::string icon;
+    std::string icon; ///< A glyph of the icon font.
 };
 
 /// The label of a row, which shows one of two texts.
@@ -27,7 +29,7 @@ public:
     std::string textOn;
     std::string textOff;
     bool toggle = false;
-    Ref<ui::Text> tex;
+    Ref<ui::Label> tex;
 
     void OnFrame() override;
 };
@@ -43,9 +45,6 @@ public:
 /// while the menu is opening or closing, and close it when they have run.
 class ContextMenu : public Component {
 public:
-    static constexpr float kRowHeight = 145;
-    static constexpr int kMostRowsShown = 4;
-
     std::vector<MenuButton> buttons; ///< Shown for every target.
     MenuButton IgniteButton;
     std::vector<MenuButton> BreakableButton;
@@ -70,7 +69,7 @@ public:
     void OnFrame() override;
 
     void Close();
-    void AddButtons(const std::vector<MenuButton>& records);
+    void AddButtons(std::span<MenuButton> records);
 
     /// Welds the selection to the target, or frees the welded part that was touched.
     void Parent();
@@ -82,6 +81,8 @@ public:
     void Ignite();
     void Breakable();
     void Active();
+    /// Keeps a gun, thrower, spray or pulse emitter firing, or stops it.
+    void ActivationToggle();
     void Mirror();
     void Sit();
     void Walk();
@@ -101,6 +102,7 @@ public:
     void ResizeCheck();
     void IgniteCheck();
     void BreakableCheck();
+    void ActivationToggleCheck();
 
 private:
     /// Begins an action: false when it must do nothing; otherwise the menu closes.
@@ -116,9 +118,11 @@ private:
     void AddButtonsForTarget();
     void CloseIfCameraMoved();
     void ShrinkAway();
-    void Weld();
-    void Unweld();
-    void Animate(std::string_view trigger, int animationIndex);
+    void Weld() const;
+    void Unweld() const;
+    /// The part that was touched, which is what a weld is undone on.
+    Ref<Object> TouchedPart() const { return origin ? origin : trg; }
+    void Animate(int animationIndex);
     void SaveAs(const std::string& name);
     void playEffect(const Ref<Object>& effect) const;
 
