@@ -13,8 +13,4 @@ Vec2 PointerInWorld() {
     return Camera::Main()->ScreenToWorld(PointerOnScreen());
 }
 
-Object& ScreenCanvas() {
-    return *Camera::Main()->Owner().Child(0);
-}
-
 } // namespace jovra

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/object.h"
+#include "engine/core/math.h"
 
 namespace jovra {
 
@@ -8,8 +8,5 @@ namespace jovra {
 Vec2 PointerOnScreen();
 /// Seen through the main camera.
 Vec2 PointerInWorld();
-
-/// The first child of the main camera.
-Object& ScreenCanvas();
 
 } // namespace jovra

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/anchored_rect.h"
 #include "living/human_controller.h"
+#include "shell/global_setting.h"
 #include "world/controls/pointer.h"
 #include "world/controls/real_time_ease.h"
 #include "world/objects/auto_mass.h"
@@ -87,7 +88,7 @@ void SizerStretch::OnStretch() {
 
     Vec2 scale(std::abs(trgObject->LocalScale().x), trgObject->LocalScale().y);
     if (bothSides || trgObject->Has<HumanController>()) {
-        scale = Vec2(scaleAfter(travel.x * ui::RectOf(ScreenCanvas()).Width() / kArmScale));
+        scale = Vec2(scaleAfter(travel.x * ui::RectOf(GlobalSetting::ScreenCanvas()).Width() / kArmScale));
     } else {
         const float length = PulledLength(travel);
         mainRect->SetLength(Axis(), length);
@@ -102,7 +103,7 @@ float SizerStretch::PulledLength(Vec2 travel) const {
     const Vec2 from = trgObject->PointToLocal(Camera::Main()->ScreenToWorld(mainRectStartPos));
     const Vec2 to = trgObject->PointToLocal(PointerInWorld());
     const float along = Length(travel * (vertical ? trgObject->Up() : trgObject->Right())) * Sign((to - from)[Axis()]);
-    return Clamp(startDist + along * ui::RectOf(ScreenCanvas()).Size()[Axis()] / kArmScale, kShortestArm, kLongestArm);
+    return Clamp(startDist + along * ui::RectOf(GlobalSetting::ScreenCanvas()).Size()[Axis()] / kArmScale, kShortestArm, kLongestArm);
 }
 
 void SizerStretch::OnStretchEnd() {

@@ -1,6 +1,11 @@
 #include "world/controls/weapon_trigger.h"
 
-#include "devices/mechanic.h"
+#include "devices/blades/trap.h"
+#include "devices/explosives/detonator.h"
+#include "devices/firearms/gun.h"
+#include "devices/firearms/item_thrower.h"
+#include "devices/firearms/pulse.h"
+#include "devices/sprays/spray.h"
 
 namespace jovra {
 

@@ -96,7 +96,7 @@ void Spawner::ShowTutorial() const {
     SettingsData& settings = *GlobalSetting::settings;
     const auto showOnce = [&settings](bool& shown, const Ref<Object>& tutorial) {
         if (shown) return false;
-        Clone(tutorial, ScreenCanvas());
+        Clone(tutorial, GlobalSetting::ScreenCanvas());
         shown = true;
         settings.SaveVolume();
         return true;
@@ -113,7 +113,7 @@ bool Spawner::IsDeletable() const {
 
 void Spawner::DeleteSaveConfirmation() {
     if (!IsDeletable()) return;
-    openConfirmation->confirmationContainer = ScreenCanvas();
+    openConfirmation->confirmationContainer = GlobalSetting::ScreenCanvas();
     openConfirmation->confirmationText = fmt::format("Delete the save \"{}\"?", Path(path).stem().string());
     openConfirmation->Open();
 }

@@ -1,3 +1,4 @@
+#include "devices/blades/blade_script.h"
 #include "devices/mechanic.h"
 #include "engine/core/world.h"
 #include "engine/physics/joint.h"

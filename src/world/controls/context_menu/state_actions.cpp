@@ -9,7 +9,6 @@
 #include "shell/names.h"
 #include "world/controls/camera_movement_for_phone.h"
 #include "world/controls/context_menu/context_menu.h"
-#include "world/controls/pointer.h"
 #include "world/controls/resize_cross.h"
 #include "world/controls/weapon_trigger.h"
 #include "world/objects/breakable.h"
@@ -106,7 +105,7 @@ void ContextMenu::Resize() {
         old->isDetroying = true;
         if (old->trgObject == trg) return;
     }
-    Object& cross = Clone(resizeCross, ScreenCanvas());
+    Object& cross = Clone(resizeCross, GlobalSetting::ScreenCanvas());
     cross.SetSiblingIndex(0);
     cross.Get<SetUIObjectPos>()->trgObject = trg;
     GlobalSetting::resizer = cross;

@@ -1,0 +1,94 @@
+#include "content/sandbox/sandbox.h"
+
+#include "content/catalogue.h"
+#include "content/maps/maps.h"
+#include "content/sandbox/context_menu_template.h"
+#include "content/sandbox/gesture_aids.h"
+#include "content/sandbox/spawn_drawer.h"
+#include "content/sandbox/toolbars.h"
+#include "content/sandbox/tutorials.h"
+#include "content/workshop/world_services.h"
+#include "engine/physics/body.h"
+#include "engine/render/camera.h"
+#include "engine/ui/adverts.h"
+#include "engine/ui/builders.h"
+#include "shell/ads_manager.h"
+#include "shell/global_setting.h"
+#include "storage/save_system.h"
+#include "world/controls/camera_movement_for_phone.h"
+#include "world/controls/context_menu/context_menu.h"
+#include "world/controls/slow_motion.h"
+#include "world/controls/undo_behaviour.h"
+
+namespace jovra {
+
+namespace {
+
+constexpr float kStartZoom = 4;
+constexpr float kWidestZoom = 20;
+constexpr float kSnapDegrees = 15;
+constexpr float kFastMotion = 2;
+
+Object& SelectedContainer() {
+    return NewTemplate("SelectedContainer");
+}
+
+CameraMovementForPhone& AddTouchController(const SceneFrame& frame) {
+    auto& controller = frame.camera.Owner().Add<CameraMovementForPhone>();
+    controller.mainCanvas = frame.canvas;
+    controller.menu = Shared(ContextMenuTemplate);
+    controller.selectedContainer = Shared(SelectedContainer);
+    controller.grabMask = ~MaskOf(layers::Water, layers::Ground);
+    controller.maxZoom = kWidestZoom;
+    controller.rotationSnapScale = 1 / kSnapDegrees;
+    frame.canvas.Add<MenusCloser>();
+    return controller;
+}
+
+void AddServices(const SceneFrame& frame) {
+    Object& hub = frame.camera.Owner();
+    hub.Add<AdsManager>().key = Use<ui::Adverts>().adUnit;
+    hub.Add<SlowMotion>().fastMotionScale = kFastMotion;
+
+    GlobalSetting& registry = frame.registry;
+    AddWorldServices(registry, hub);
+    registry.undoBehaviourPublic = registry.Owner().Add<UndoBehaviour>();
+    registry.saveSystemPublic = registry.Owner().Add<SaveSystem>();
+    registry.saveSystemPublic->objectsIDs = TemplatesById();
+    registry.contextTutorialPublic = Shared(ContextTutorial);
+    registry.rotationTutorialPublic = Shared(RotationTutorial);
+    registry.selectTutorialPublic = Shared(SelectTutorial);
+    registry.weaponTutorialPublic = Shared(WeaponTutorial);
+
+    Object& anchor = NewObject("World Anchor");
+    anchor.tag = tags::Bound;
+    anchor.Add<Body>(BodyType::Static);
+    registry.defaultConstraintBodyPublic = anchor;
+}
+
+} // namespace
+
+Sandbox BuildSandboxWithoutMap() {
+    const SceneFrame frame = AddSceneFrame();
+    frame.camera.size = kStartZoom;
+    AddServices(frame);
+    const Sandbox sandbox{frame, AddTouchController(frame), ui::AddGroup(frame.canvas, "HUD")};
+
+    AddSpawnRegistry();
+    AddGestureAids(sandbox);
+    AddSpawnDrawer(sandbox);
+    ui::Button& settingsButton = AddToolbars(sandbox);
+
+    // The canvas's last three children draw over context menus.
+    AddPauseNotice(sandbox);
+    AddMagnifier(sandbox);
+    AddSettingsPanel(frame, settingsButton);
+    return sandbox;
+}
+
+void BuildSandbox() {
+    BuildSandboxWithoutMap();
+    AddMapLoader(NewObject("Map Loader"));
+}
+
+} // namespace jovra
