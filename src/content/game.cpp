@@ -1,6 +1,7 @@
 #include "content/game.h"
 
 #include "content/menu/main_menu.h"
+#include "content/sandbox/sandbox.h"
 #include "engine/core/world.h"
 #include "engine/ui/adverts.h"
 #include "shell/names.h"
@@ -12,6 +13,7 @@ void StartGame(const GameOptions& options) {
 
     World& world = World::Current();
     world.DefineScene(scenes::MainMenu, [link = options.link] { BuildMainMenu(link); });
+    world.DefineScene(scenes::Sandbox, BuildSandbox);
     world.OpenScene(scenes::MainMenu);
 }
 

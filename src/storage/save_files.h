@@ -11,6 +11,10 @@ inline constexpr int kSaveVersion = 1;
 
 Path SavesFolder();
 
+inline std::string ClipboardFileName() {
+    return std::string(kClipboardSave) + kSaveExtension;
+}
+
 /// The sprite of an icon stored in a save; a placeholder when the bytes are no picture.
 SpritePtr SaveIcon(const Bytes& png);
 

@@ -1,8 +1,7 @@
 #include "content/sandbox/action_effects.h"
 
-#include "content/workshop/workshop.h"
+#include "content/workshop/effects.h"
 #include "engine/audio/audio_source.h"
-#include "engine/particles/particle_system.h"
 
 namespace jovra {
 
@@ -12,13 +11,10 @@ constexpr Color kIce = Color::Hex(0x62cfdc);
 constexpr Color kFrost = Color::Hex(0xe8fbff);
 constexpr float kPull = 4;
 
-Object& NewEffect(std::string name, const char* sound, ParticleSettings settings) {
-    Object& effect = NewTemplate(std::move(name));
-    effect.tag = tags::Particle;
+Object& NewActionEffect(std::string name, const char* sound, ParticleSettings settings) {
     settings.lit = false;
     settings.realTime = true;
-    settings.removeWhenDone = true;
-    effect.Add<ParticleSystem>(std::move(settings));
+    Object& effect = NewEffect(std::move(name), std::move(settings));
     effect.Add<AudioSource>(AudioSettings{.clip = sound, .playOnEnable = true, .spatialBlend = 0});
     return effect;
 }
@@ -41,7 +37,7 @@ ParticleSettings Arrows(float way, Color color) {
 } // namespace
 
 Object& FreezeEffect() {
-    return NewEffect("Freeze Effect", "actions/freeze",
+    return NewActionEffect("Freeze Effect", "actions/freeze",
                      {.sprites = {"blasts/snowflake", "particles/star"},
                       .rate = 50,
                       .burst = 12,
@@ -56,7 +52,7 @@ Object& FreezeEffect() {
 }
 
 Object& UnfreezeEffect() {
-    return NewEffect("Unfreeze Effect", "actions/unfreeze",
+    return NewActionEffect("Unfreeze Effect", "actions/unfreeze",
                      {.sprites = {"particles/chip_1", "particles/chip_2"},
                       .burst = 30,
                       .shape = {.outward = true, .useColors = false},
@@ -71,15 +67,15 @@ Object& UnfreezeEffect() {
 }
 
 Object& GravityOnEffect() {
-    return NewEffect("Gravity On Effect", "actions/gravity_on", Arrows(-1, Color::Hex(0xf7ab4f)));
+    return NewActionEffect("Gravity On Effect", "actions/gravity_on", Arrows(-1, Color::Hex(0xf7ab4f)));
 }
 
 Object& GravityOffEffect() {
-    return NewEffect("Gravity Off Effect", "actions/gravity_off", Arrows(1, Color::Hex(0xb07fe0)));
+    return NewActionEffect("Gravity Off Effect", "actions/gravity_off", Arrows(1, Color::Hex(0xb07fe0)));
 }
 
 Object& DeleteEffect() {
-    return NewEffect("Delete Effect", "actions/remove",
+    return NewActionEffect("Delete Effect", "actions/remove",
                      {.burst = 220,
                       .life = {0.35f, 0.7f},
                       .speed = {0.1f, 0.9f},

@@ -52,7 +52,7 @@ void AddRows(ContextMenu& menu) {
         rows.Plain("Active", "power", "Activate", &M::Active),
         rows.Checked("ActivationToggle", "crosshairs-gps", "Keep firing", "Stop firing", &M::ActivationToggle,
                      &M::ActivationToggleCheck),
-        rows.Checked("Freeze", "snowflake", "Freeze", "Unfreeze", &M::Freeze, &M::FreezeCheck),
+        rows.Checked("Freeze", "glyphs/snowflake", "Freeze", "Unfreeze", &M::Freeze, &M::FreezeCheck),
         rows.Checked("Resize", "arrow-expand-all", "Resize", "Stop resizing", &M::Resize, &M::ResizeCheck),
         rows.Plain("Mirror", "swap-horizontal", "Flip", &M::Mirror),
         rows.Plain("Copy", "content-copy", "Copy", &M::Copy),

@@ -10,7 +10,6 @@
 #include "content/workshop/world_services.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
-#include "engine/ui/adverts.h"
 #include "engine/ui/builders.h"
 #include "shell/ads_manager.h"
 #include "shell/global_setting.h"
@@ -47,7 +46,7 @@ CameraMovementForPhone& AddTouchController(const SceneFrame& frame) {
 
 void AddServices(const SceneFrame& frame) {
     Object& hub = frame.camera.Owner();
-    hub.Add<AdsManager>().key = Use<ui::Adverts>().adUnit;
+    hub.Add<AdsManager>();
     hub.Add<SlowMotion>().fastMotionScale = kFastMotion;
 
     GlobalSetting& registry = frame.registry;

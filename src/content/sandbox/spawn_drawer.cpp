@@ -11,7 +11,7 @@
 #include "shell/tweens.h"
 #include "world/spawn/ghost.h"
 #include "world/spawn/menu_widgets.h"
-#include "world/spawn/save_files.h"
+#include "storage/save_files.h"
 #include "world/spawn/spawn_buttons_list.h"
 #include "world/spawn/spawn_menu_sorting.h"
 #include "world/spawn/spawner.h"
@@ -30,7 +30,7 @@ constexpr float kRailWidth = kTileSize.x + 2 * kBarPadding;
 constexpr float kDrawerLeft = kBarMargin + kRailWidth + kBarPadding;
 
 constexpr std::array<const char*, pages::InOrder.size()> kPageGlyphs{
-    "human", "target", "sword", "bomb", "engine", "cube-outline", "content-save"};
+    "human", "glyphs/pistol", "sword", "glyphs/bomb", "engine", "cube-outline", "content-save"};
 
 SpawnButtonList PageOfItems(std::string_view name) {
     SpawnButtonList page{std::string(name), {}};
@@ -44,7 +44,7 @@ SpawnButtonList PageOfItems(std::string_view name) {
 }
 
 SpawnButtonList PageOfSaves() {
-    const SpawnButton copy{"Copy", std::string(kClipboardSave), LoadSprite("controls/clipboard"), nullptr};
+    const SpawnButton copy{kClipboardSave, ClipboardFileName(), LoadSprite("controls/clipboard"), nullptr};
     return {std::string(pages::Saves), {{"Saves", {copy}}}};
 }
 

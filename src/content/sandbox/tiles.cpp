@@ -4,7 +4,7 @@ namespace jovra {
 
 namespace {
 
-constexpr float kTileGap = 4;
+constexpr float kTileGap = 2;
 
 class TileLight : public Component {
 public:

@@ -6,7 +6,7 @@ namespace jovra {
 
 /// From the screen's edge to a bar, and between bars.
 constexpr float kBarMargin = 16;
-constexpr float kBarPadding = 8;
+constexpr float kBarPadding = 6;
 constexpr Vec2 kTileSize{108, 96};
 constexpr float kBarHeight = kTileSize.y + 2 * kBarPadding;
 

@@ -15,7 +15,7 @@ using Presses = AnimationKeys<bool>;
 constexpr Vec2 kStageSize{540, 380};
 constexpr Color kStageColor = Color::Hex(0x56657d);
 constexpr float kLoopSeconds = 3.4f;
-constexpr float kUnitsPerPixel = 3.5f; ///< Of the items' drawings.
+constexpr float kUnitsPerPixel = 3; ///< Of the items' drawings.
 constexpr Vec2 kMouseSize{88, 132};
 
 /// One half of a tutorial: a little scene that plays round and round. Places count from its middle.
@@ -110,7 +110,7 @@ void ActContextMenu(Stage& stage) {
     stage.AddItem("props/crate", kCrate);
     Object& menu = ui::Place(ui::AddShape(stage.Root(), "Menu", {kWindow, 16}, {180, 230}), ui::kCentre, {140, 20}).Owner();
     ui::MakeColumn(menu, {.spacing = 14, .padding = 18});
-    for (const char* glyph : {"delete", "power", "snowflake", "fire"}) {
+    for (const char* glyph : {"delete", "power", "glyphs/snowflake", "fire"}) {
         Object& row = ui::AddRow(menu);
         ui::AddIcon(row, glyph, 38, kAccent);
         ui::AddShape(row, "Line", {kMutedText, 5}, {84, 10});

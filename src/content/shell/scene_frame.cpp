@@ -64,12 +64,16 @@ SceneFrame AddSceneFrame() {
 }
 
 void LeadToScene(ui::Button& button, const SceneFrame& frame, const std::string& sceneName) {
+    LeadToScene(button.onClick, frame, sceneName);
+}
+
+void LeadToScene(Event<>& event, const SceneFrame& frame, const std::string& sceneName) {
     // Not on the button: its panel may be hidden before the transition is over, which would end the wait.
     auto& change = frame.transition.Owner().Add<ChangeScene>();
     change.sceneName = sceneName;
     change.transition = frame.transition;
-    button.onClick.Bind(frame.settings, &SettingsData::SaveVolume);
-    button.onClick.Bind(change, &ChangeScene::Change);
+    event.Bind(frame.settings, &SettingsData::SaveVolume);
+    event.Bind(change, &ChangeScene::Change);
 }
 
 } // namespace jovra

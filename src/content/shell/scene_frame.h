@@ -27,6 +27,8 @@ SceneFrame AddSceneFrame();
 
 /// Makes a button save the settings and change the scene behind the transition.
 void LeadToScene(ui::Button& button, const SceneFrame& frame, const std::string& sceneName);
+/// The same for any event, such as the yes of a dialog.
+void LeadToScene(Event<>& event, const SceneFrame& frame, const std::string& sceneName);
 
 /// Adds the settings panel as the last child of the canvas, and makes `opener` show it.
 void AddSettingsPanel(const SceneFrame& frame, ui::Button& opener);

@@ -1,6 +1,7 @@
 #include "engine/ui/label.h"
 
 #include "engine/render/painter.h"
+#include "engine/render/sprite.h"
 
 #include <limits>
 
@@ -83,7 +84,11 @@ void Label::Paint(Painter& painter, const Bounds& area) const {
 
 void Icon::Paint(Painter& painter, const Bounds& area) const {
     const float size = std::min(area.Size().x, area.Size().y);
-    if (size > 0) painter.Icon(glyph, area.Centre(), size, color);
+    if (size <= 0) return;
+    if (glyph.find('/') == std::string::npos)
+        painter.Icon(glyph, area.Centre(), size, color);
+    else
+        painter.Image(*LoadSprite(glyph, {.smooth = true}), Bounds::Around(area.Centre(), Vec2(size)), color);
 }
 
 } // namespace jovra::ui

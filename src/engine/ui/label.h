@@ -56,7 +56,8 @@ private:
     mutable Setting setting_;
 };
 
-/// A glyph of the icon font, such as "content-save", as large as fits its rectangle.
+/// A glyph of the icon font, such as "content-save", or a square white drawing, such as "glyphs/bomb", as large as fits
+/// its rectangle.
 class Icon : public Widget {
 public:
     std::string glyph;

@@ -5,7 +5,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "shell/names.h"
 #include "world/controls/pointer.h"
-#include "world/spawn/save_files.h"
+#include "shell/global_setting.h"
+#include "storage/save_system.h"
 #include "world/spawn/spawn_menu_sorting.h"
 #include "world/spawn/spawner.h"
 
@@ -35,7 +36,9 @@ void Ghost::OnFrame() {
 void GhostRenderer::OnDrag() {
     if (root) {
         CreateGhost(*root);
-    } else if (const Ref<Object> loaded = LoadSave(path, {}, Owner().WorldScale().x < 0, true)) {
+        return;
+    }
+    if (const Ref<Object> loaded = GlobalSetting::saveSystem->Load(path, true, {}, Owner().WorldScale().x < 0, true)) {
         CreateGhost(*loaded);
         // It lives until the end of the frame, and must not take part in this frame's physics.
         loaded->SetActive(false);

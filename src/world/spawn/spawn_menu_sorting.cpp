@@ -2,7 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/io/folders.h"
+#include "mods/mod_files.h"
+#include "mods/mod_records.h"
 #include "engine/io/json.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -10,7 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "world/controls/real_time_ease.h"
 #include "world/spawn/ghost.h"
-#include "world/spawn/save_files.h"
+#include "storage/save_files.h"
 #include "world/spawn/spawn_buttons_list.h"
 #include "world/spawn/spawner.h"
 
@@ -21,24 +22,6 @@ namespace jovra {
 namespace {
 
 constexpr std::size_t kButtonsPerRow = 3;
-constexpr float kIconPixelsPerUnit = 100;
-
-/// All that the menu reads of a save, and of a mod.
-struct SaveIcon {
-    Bytes icon;
-    JSON_FIELDS(icon)
-};
-
-struct ModSwitch {
-    bool isActivated = false;
-    JSON_FIELDS(isActivated)
-};
-
-/// Null when the file is broken.
-SpritePtr ReadSaveIcon(const Path& file) {
-    const std::optional<SaveIcon> save = ReadRecord<SaveIcon>(file);
-    return save ? MakeSprite(DecodeTexture(save->icon), {.pixelsPerUnit = kIconPixelsPerUnit}) : nullptr;
-}
 
 template <class Named>
 Named* FindNamed(std::vector<Named>& list, const std::string& name) {
@@ -83,8 +66,8 @@ void SetTemplate(const Object& button, const Ref<Object>& spawned) {
 
 std::vector<std::string> SpawnMenuSorting::GetList(bool mustBeActivated, const Path& path) {
     std::vector<std::string> names;
-    for (const Path& file : ListFiles(path.empty() ? Folders().data / "Mods" : path, ".jovmod")) {
-        const std::optional<ModSwitch> mod = ReadRecord<ModSwitch>(file);
+    for (const Path& file : ListFiles(path.empty() ? ModsFolder() : path, kModExtension)) {
+        const std::optional<ModHeader> mod = ReadRecord<ModHeader>(file);
         if (mod && (mod->isActivated || !mustBeActivated)) names.push_back(file.filename());
     }
     return names;
@@ -102,7 +85,7 @@ void SpawnMenuSorting::SetSavesList(const Path& path) {
     std::vector<SpawnButton>* buttons = SpawnButtonsList::SaveButtons();
     for (const Path& file : ListFiles(path.empty() ? SavesFolder() : path, kSaveExtension)) {
         const std::string fileName = file.filename();
-        if (fileName == kClipboardSave) continue;
+        if (fileName == ClipboardFileName()) continue;
         if (SpritePtr icon = ReadSaveIcon(file); icon && buttons)
             buttons->push_back({fileName.substr(0, fileName.find('.')), fileName, std::move(icon), nullptr});
         else
@@ -151,7 +134,7 @@ void SpawnMenuSorting::BuildCategory(const Category& category, Object& content, 
 Object& SpawnMenuSorting::BuildButton(const SpawnButton& record, Object& row) {
     Object& button = Clone(buttonPreset, row);
     button.name = LabelOf(button).text = record.name;
-    if (record.name == "Copy") copyButton = button;
+    if (record.name == kClipboardSave) copyButton = button;
     SetMirrorScale(button, targetScale);
     SetTemplate(button, record.Object);
 

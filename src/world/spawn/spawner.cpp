@@ -13,7 +13,7 @@
 #include "world/controls/undo_behaviour.h"
 #include "world/objects/properties.h"
 #include "world/objects/save_data.h"
-#include "world/spawn/save_files.h"
+#include "storage/save_files.h"
 #include "world/spawn/spawn_buttons_list.h"
 #include "world/spawn/spawn_menu_sorting.h"
 
@@ -76,7 +76,7 @@ void Spawner::Spawn() {
 
 std::vector<Ref<Object>> Spawner::SpawnAt(Vec2 point) {
     const bool mirrored = Owner().Parent()->WorldScale().x < 0;
-    const Ref<Object> spawned = GO ? Clone(GO, point) : LoadSave(path, point, mirrored, false);
+    const Ref<Object> spawned = GO ? Clone(GO, point) : GlobalSetting::saveSystem->Load(path, false, Vec3(point, 0), mirrored, false);
     if (!spawned) return {};
     ShowTutorial();
     CountSpawn();
@@ -108,7 +108,7 @@ void Spawner::ShowTutorial() const {
 }
 
 bool Spawner::IsDeletable() const {
-    return path.ends_with(kSaveExtension) && path != kClipboardSave;
+    return path.ends_with(kSaveExtension) && path != ClipboardFileName();
 }
 
 void Spawner::DeleteSaveConfirmation() {

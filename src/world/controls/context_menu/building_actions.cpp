@@ -7,6 +7,8 @@
 #include "shell/global_setting.h"
 #include "shell/names.h"
 #include "shell/popups.h"
+#include "storage/save_files.h"
+#include "storage/save_system.h"
 #include "world/controls/camera_movement_for_phone.h"
 #include "world/controls/context_menu/context_menu.h"
 #include "world/controls/delete_effect.h"
@@ -134,14 +136,15 @@ void ContextMenu::Save() {
 }
 
 void ContextMenu::Copy() {
-    SaveAs("Copy");
+    SaveAs(kClipboardSave);
 }
 
-void ContextMenu::SaveAs([[maybe_unused]] const std::string& name) {
+void ContextMenu::SaveAs(const std::string& name) {
     if (!Accept()) return;
     std::vector<Ref<Object>>& selection = cameraMovementForPhone->selectedObjects;
     const bool alone = selection.empty();
     if (alone) selection.push_back(trg);
+    GlobalSetting::saveSystem->Save(name, kSaveVersion);
     if (alone) RemoveFirst(selection, trg);
 }
 
