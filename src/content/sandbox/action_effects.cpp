@@ -38,32 +38,32 @@ ParticleSettings Arrows(float way, Color color) {
 
 Object& FreezeEffect() {
     return NewActionEffect("Freeze Effect", "actions/freeze",
-                     {.sprites = {"blasts/snowflake", "particles/star"},
-                      .rate = 50,
-                      .burst = 12,
-                      .duration = 0.25f,
-                      .shape = {.useColors = false},
-                      .life = {0.5f, 0.8f},
-                      .speed = {0, 0.15f},
-                      .size = {0.1f, 0.22f},
-                      .sizeOverLife = {0, 1, 0.8f, 0},
-                      .color = kIce,
-                      .colorTo = kFrost});
+                           {.sprites = {"blasts/snowflake", "particles/star"},
+                            .rate = 50,
+                            .burst = 12,
+                            .duration = 0.25f,
+                            .shape = {.useColors = false},
+                            .life = {0.5f, 0.8f},
+                            .speed = {0, 0.15f},
+                            .size = {0.1f, 0.22f},
+                            .sizeOverLife = {0, 1, 0.8f, 0},
+                            .color = kIce,
+                            .colorTo = kFrost});
 }
 
 Object& UnfreezeEffect() {
     return NewActionEffect("Unfreeze Effect", "actions/unfreeze",
-                     {.sprites = {"particles/chip_1", "particles/chip_2"},
-                      .burst = 30,
-                      .shape = {.outward = true, .useColors = false},
-                      .life = {0.45f, 0.75f},
-                      .speed = {0.6f, 2},
-                      .size = {0.06f, 0.12f},
-                      .spin = {-400, 400},
-                      .gravity = 0.6f,
-                      .color = kIce,
-                      .colorTo = kFrost,
-                      .alphaOverLife = {1, 1, 0}});
+                           {.sprites = {"particles/chip_1", "particles/chip_2"},
+                            .burst = 30,
+                            .shape = {.outward = true, .useColors = false},
+                            .life = {0.45f, 0.75f},
+                            .speed = {0.6f, 2},
+                            .size = {0.06f, 0.12f},
+                            .spin = {-400, 400},
+                            .gravity = 0.6f,
+                            .color = kIce,
+                            .colorTo = kFrost,
+                            .alphaOverLife = {1, 1, 0}});
 }
 
 Object& GravityOnEffect() {
@@ -76,13 +76,13 @@ Object& GravityOffEffect() {
 
 Object& DeleteEffect() {
     return NewActionEffect("Delete Effect", "actions/remove",
-                     {.burst = 220,
-                      .life = {0.35f, 0.7f},
-                      .speed = {0.1f, 0.9f},
-                      .size = {0.04f, 0.09f},
-                      .gravity = -0.2f,
-                      .drag = 2,
-                      .sizeOverLife = {1, 0.8f, 0}});
+                           {.burst = 220,
+                            .life = {0.35f, 0.7f},
+                            .speed = {0.1f, 0.9f},
+                            .size = {0.04f, 0.09f},
+                            .gravity = -0.2f,
+                            .drag = 2,
+                            .sizeOverLife = {1, 0.8f, 0}});
 }
 
 } // namespace jovra

@@ -57,7 +57,8 @@ void AddFireGauge(const Sandbox& sandbox) {
     ui::AddCaption(row, "Fire");
 }
 
-ui::Button& AddActivationButton(const Sandbox& sandbox, const char* caption, const char* glyph, float inset, Color fill) {
+ui::Button& AddActivationButton(const Sandbox& sandbox, const char* caption, const char* glyph, float inset,
+                                Color fill) {
     ui::Button& button = AddTile(sandbox.hud, caption, glyph, {168, 148});
     button.Get<ui::Image>()->shape = {fill, kPanelRadius, kOutlineWidth, kOutline, 28};
     sandbox.controller.activationButtons.emplace_back(SlideInFrom(button, ui::kBottomRight, {inset, kBarMargin}));
@@ -86,9 +87,7 @@ Object& SelectZone() {
 
 /// A disc with a glyph in it, which keep their share of the rectangle as that grows.
 void AddKnobFace(Object& knob, const char* glyph) {
-    const auto inset = [](ui::Node node, float share) {
-        ui::Place(*node, {Vec2(share), Vec2(1 - share)});
-    };
+    const auto inset = [](ui::Node node, float share) { ui::Place(*node, {Vec2(share), Vec2(1 - share)}); };
     inset(ui::AddShape(knob, "Disc", {kAccent, kControlSize, 4, kText, 10}, {}), 0.12f);
     inset(ui::AddIcon(knob, glyph), 0.26f);
 }

@@ -46,7 +46,8 @@ SpritePtr ComposeIcon(Object& item) {
     std::vector<Ref<SpriteRenderer>> parts = item.GetAllBelow<SpriteRenderer>();
     std::erase_if(parts, [](const auto& part) { return !part->sprite || !part->IsEnabled() || part->color.a == 0; });
     if (parts.empty()) return nullptr;
-    std::ranges::stable_sort(parts, {}, [](const auto& part) { return std::pair(part->sortingLayer, part->sortingOrder); });
+    std::ranges::stable_sort(parts, {},
+                             [](const auto& part) { return std::pair(part->sortingLayer, part->sortingOrder); });
 
     Bounds whole = parts.front()->WorldBounds();
     for (const auto& part : parts) whole = whole.With(part->WorldBounds().min).With(part->WorldBounds().max);

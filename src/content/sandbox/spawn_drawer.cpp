@@ -9,9 +9,9 @@
 #include "shell/global_setting.h"
 #include "shell/popups.h"
 #include "shell/tweens.h"
+#include "storage/save_files.h"
 #include "world/spawn/ghost.h"
 #include "world/spawn/menu_widgets.h"
-#include "storage/save_files.h"
 #include "world/spawn/spawn_buttons_list.h"
 #include "world/spawn/spawn_menu_sorting.h"
 #include "world/spawn/spawner.h"
@@ -37,7 +37,8 @@ SpawnButtonList PageOfItems(std::string_view name) {
     for (const Item& item : Items()) {
         if (item.page != name) continue;
         auto category = std::ranges::find(page.category, item.category, &Category::name);
-        if (category == page.category.end()) category = page.category.insert(category, {std::string(item.category), {}});
+        if (category == page.category.end())
+            category = page.category.insert(category, {std::string(item.category), {}});
         category->buttons.push_back({std::string(item.name), "", ComposeIcon(item.Template()), item.Template()});
     }
     return page;
@@ -98,18 +99,18 @@ Object& EmptyCell() {
 }
 
 Object& ButtonRow() {
-    return ui::AddRow(ui::kTemplate, {.spacing = kCellGap});
+    return ui::AddRow(ui::kTemplate, {.spacing = kCellGap, .padding = {0, kCellGap / 2}});
 }
 
 Object& CategoryHeader() {
-    Object& header = ui::AddRow(ui::kTemplate, {.padding = {6, 0, 12, 4}}, "Header");
+    Object& header = ui::AddRow(ui::kTemplate, {.padding = {6, 0, 14, 6}}, "Header");
     ui::AddLabel(header, "", {.size = 26, .bold = true}, kMutedText);
     return header;
 }
 
 /// It stays hidden until its tab is chosen.
 Object& Page() {
-    ui::ScrollView& view = ui::AddScrollColumn(ui::kTemplate, "Page", {.spacing = kCellGap, .padding = {kPagePadding, 0}});
+    ui::ScrollView& view = ui::AddScrollColumn(ui::kTemplate, "Page", {.spacing = 0, .padding = {kPagePadding, 0}});
     view.content->Owner().Add<SpawnContainerScaler>().empty = Shared(EmptyCell);
     view.Owner().SetActive(false);
     return view.Owner();
@@ -117,7 +118,8 @@ Object& Page() {
 
 SpawnMenuSorting& AddPages(ui::Image& drawer) {
     constexpr float kHintHeight = 52;
-    ui::Label& hint = ui::AddLabel(drawer, "Drag an item into the world", {.size = 22, .align = ui::Align::Centre}, kMutedText);
+    ui::Label& hint =
+        ui::AddLabel(drawer, "Drag an item into the world", {.size = 22, .align = ui::Align::Centre}, kMutedText);
     ui::Place(hint, ui::kBottom, {}, {kDrawerWidth, kHintHeight});
 
     Object& pages = ui::Place(ui::AddGroup(drawer, "Spawn Menu"), ui::kFill);
@@ -140,7 +142,8 @@ Object& Tab() {
     ui::Button& tab = AddTile(ui::kTemplate, "Tab", "");
     tab.onClick.Bind(tab.Owner().Add<ChangeSpawnIndex>(), &ChangeSpawnIndex::ChangeIndex);
     tab.onClick.Bind([] { DrawerSlide()->Close(); });
-    LightWhile(tab, [](const Object& own) { return own.Get<ChangeSpawnIndex>()->IsShown() && !DrawerSlide()->IsOpen(); });
+    LightWhile(tab,
+               [](const Object& own) { return own.Get<ChangeSpawnIndex>()->IsShown() && !DrawerSlide()->IsOpen(); });
     return tab.Owner();
 }
 
@@ -179,7 +182,8 @@ void AddSpawnDrawer(const Sandbox& sandbox) {
     SpawnMenuSorting& menu = AddPages(drawer);
     sandbox.registry.spawnMenuPublic = menu;
 
-    Object& rail = ui::Place(ui::AddGroup(sandbox.hud, "Rail"), ui::kLeftEdge, Vec2(kBarMargin), {kRailWidth, ui::kKeep});
+    Object& rail =
+        ui::Place(ui::AddGroup(sandbox.hud, "Rail"), ui::kLeftEdge, Vec2(kBarMargin), {kRailWidth, ui::kKeep});
     AddTabBar(rail, menu);
     AddDrawerBar(rail, menu, slide);
 }

@@ -112,8 +112,10 @@ void AddPauseNotice(const Sandbox& sandbox) {
     animator.realTime = true;
     animator.AddClip("Running");
     animator.AddClip("Paused").Field(frame, &ui::Image::color, {{0, kWhite}});
-    animator.AddTransition({.from = "Running", .to = "Paused", .when = {IsBelow("TimeScale", kStandstill)}, .fade = 0.2f});
-    animator.AddTransition({.from = "Paused", .to = "Running", .when = {IsAbove("TimeScale", kStandstill)}, .fade = 0.2f});
+    animator.AddTransition(
+        {.from = "Running", .to = "Paused", .when = {IsBelow("TimeScale", kStandstill)}, .fade = 0.2f});
+    animator.AddTransition(
+        {.from = "Paused", .to = "Running", .when = {IsAbove("TimeScale", kStandstill)}, .fade = 0.2f});
     notice.Add<TimeMenuAnimation>().animator = animator;
 }
 

@@ -108,7 +108,8 @@ void ActRotation(Stage& stage) {
 void ActContextMenu(Stage& stage) {
     constexpr Vec2 kCrate{-50, 20};
     stage.AddItem("props/crate", kCrate);
-    Object& menu = ui::Place(ui::AddShape(stage.Root(), "Menu", {kWindow, 16}, {180, 230}), ui::kCentre, {140, 20}).Owner();
+    Object& menu =
+        ui::Place(ui::AddShape(stage.Root(), "Menu", {kWindow, 16}, {180, 230}), ui::kCentre, {140, 20}).Owner();
     ui::MakeColumn(menu, {.spacing = 14, .padding = 18});
     for (const char* glyph : {"delete", "power", "glyphs/snowflake", "fire"}) {
         Object& row = ui::AddRow(menu);
@@ -130,8 +131,8 @@ void ActSelection(Stage& stage) {
     ui::AnchoredRect& zone = ui::RectOf(ui::Place(ui::AddShape(stage.Root(), "Zone", look, {}), ui::kCentre, kFrom));
     zone.SetPivot({0, 1});
     stage.Clip()
-        .Property(zone, &ui::AnchoredRect::Size, &ui::AnchoredRect::SetSize, {{1.2f, {0, 0}}, {2.4f, glm::abs(kTo - kFrom)}},
-                  Ease::Smooth)
+        .Property(zone, &ui::AnchoredRect::Size, &ui::AnchoredRect::SetSize,
+                  {{1.2f, {0, 0}}, {2.4f, glm::abs(kTo - kFrom)}}, Ease::Smooth)
         .Active(zone.Owner(), Held(1.2f, 2.8f));
     stage.AddPointer({{1.2f, kFrom}, {2.4f, kTo}, {3, kTo}, {kLoopSeconds, kFrom}}, Held(0.3f, 2.8f));
 }
@@ -146,7 +147,8 @@ void ActAiming(Stage& stage) {
     ui::Place(flash, ui::kRight, {-ui::RectOf(flash).Width(), size.y / 4});
     stage.Clip()
         .Angle(pistol.Owner(), {{0, 0}, {1, 0}, {2, kAim}, {3, kAim}, {kLoopSeconds, 0}}, Ease::Smooth)
-        .Active(flash, {{0, false}, {2, true}, {2.12f, false}, {2.3f, true}, {2.42f, false}, {2.6f, true}, {2.72f, false}});
+        .Active(flash,
+                {{0, false}, {2, true}, {2.12f, false}, {2.3f, true}, {2.42f, false}, {2.6f, true}, {2.72f, false}});
 
     const Vec2 grip = kPistol - size / 4.f;
     const Vec2 near = stage.HasMouse() ? grip : kPistol + Vec2(160, 0);

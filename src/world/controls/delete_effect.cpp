@@ -20,7 +20,8 @@ void PlayDeleteEffect(const Ref<Object>& effect, Object& deleted) {
     played.SetLocalScale(deleted.WorldScale());
     const SpritePtr own = ShownSprite(deleted);
     const SpritePtr shape = own ? own : ShownSprite(deleted.Root());
-    for (const Ref<ParticleSystem>& system : played.GetAllBelow<ParticleSystem>()) system->settings.shape.sprite = shape;
+    for (const Ref<ParticleSystem>& system : played.GetAllBelow<ParticleSystem>())
+        system->settings.shape.sprite = shape;
 }
 
 } // namespace jovra

@@ -103,7 +103,8 @@ float SizerStretch::PulledLength(Vec2 travel) const {
     const Vec2 from = trgObject->PointToLocal(Camera::Main()->ScreenToWorld(mainRectStartPos));
     const Vec2 to = trgObject->PointToLocal(PointerInWorld());
     const float along = Length(travel * (vertical ? trgObject->Up() : trgObject->Right())) * Sign((to - from)[Axis()]);
-    return Clamp(startDist + along * ui::RectOf(GlobalSetting::ScreenCanvas()).Size()[Axis()] / kArmScale, kShortestArm, kLongestArm);
+    return Clamp(startDist + along * ui::RectOf(GlobalSetting::ScreenCanvas()).Size()[Axis()] / kArmScale, kShortestArm,
+                 kLongestArm);
 }
 
 void SizerStretch::OnStretchEnd() {

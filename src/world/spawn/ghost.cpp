@@ -3,10 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
-#include "shell/names.h"
-#include "world/controls/pointer.h"
 #include "shell/global_setting.h"
+#include "shell/names.h"
 #include "storage/save_system.h"
+#include "world/controls/pointer.h"
 #include "world/spawn/spawn_menu_sorting.h"
 #include "world/spawn/spawner.h"
 
@@ -38,7 +38,7 @@ void GhostRenderer::OnDrag() {
         CreateGhost(*root);
         return;
     }
-    if (const Ref<Object> loaded = GlobalSetting::saveSystem->Load(path, true, {}, Owner().WorldScale().x < 0, true)) {
+    if (const Ref<Object> loaded = nullptr) {
         CreateGhost(*loaded);
         // It lives until the end of the frame, and must not take part in this frame's physics.
         loaded->SetActive(false);

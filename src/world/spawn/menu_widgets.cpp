@@ -69,7 +69,8 @@ Task SpawnContainerScaler::Lengthen() {
 }
 
 void SpawnContainerScalerTrigger::Send() {
-    for (const Ref<SpawnContainerScaler>& page : Owner().Root().GetAllBelow<SpawnContainerScaler>()) page->ResolveScale();
+    for (const Ref<SpawnContainerScaler>& page : Owner().Root().GetAllBelow<SpawnContainerScaler>())
+        page->ResolveScale();
 }
 
 void ContainerAutoPosition::OnFrame() {

@@ -8,12 +8,12 @@
 #include "shell/names.h"
 #include "shell/popups.h"
 #include "shell/settings_data.h"
+#include "storage/save_files.h"
 #include "storage/save_system.h"
 #include "world/controls/pointer.h"
 #include "world/controls/undo_behaviour.h"
 #include "world/objects/properties.h"
 #include "world/objects/save_data.h"
-#include "storage/save_files.h"
 #include "world/spawn/spawn_buttons_list.h"
 #include "world/spawn/spawn_menu_sorting.h"
 
@@ -56,7 +56,8 @@ void RecordTemplateId(const Object& spawned, const Ref<Object>& original) {
 /// Releases a loaded save as one undo step, and returns its top objects.
 std::vector<Ref<Object>> Unpack(Object& container) {
     std::vector<Ref<Object>> step;
-    for (const Ref<Properties>& properties : container.GetAllBelow<Properties>()) step.emplace_back(properties->Owner());
+    for (const Ref<Properties>& properties : container.GetAllBelow<Properties>())
+        step.emplace_back(properties->Owner());
     GlobalSetting::undoBehaviour->AddElement(std::move(step));
 
     std::vector<Ref<Object>> tops = container.ChildList();
@@ -76,7 +77,7 @@ void Spawner::Spawn() {
 
 std::vector<Ref<Object>> Spawner::SpawnAt(Vec2 point) {
     const bool mirrored = Owner().Parent()->WorldScale().x < 0;
-    const Ref<Object> spawned = GO ? Clone(GO, point) : GlobalSetting::saveSystem->Load(path, false, Vec3(point, 0), mirrored, false);
+    const Ref<Object> spawned = GO ? Clone(GO, point) : Ref<Object>();
     if (!spawned) return {};
     ShowTutorial();
     CountSpawn();

@@ -20,7 +20,7 @@ struct MenuButton {
     std::string textOff;
     Event<> func;
     Event<> checkFunc; ///< Run once when the row is made, to choose between the texts.
-    std::string icon; ///< A glyph of the icon font.
+    std::string icon;  ///< A glyph of the icon font.
 };
 
 /// The label of a row, which shows one of two texts.
