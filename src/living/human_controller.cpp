@@ -98,6 +98,7 @@ void HumanController::OnFrame() {
     const float dt = Time().dt;
     if (isImmortal) Refill();
     if (isHead && health == 0 && lastHealth_ != 0) Log("{}", ++GlobalSetting::settings->KillCount);
+    lastHealth_ = health; // Before the bleeding below, so that a death by it is counted in the next frame.
     if (Temperature() != lastTemperature_) OnTemperatureChanged();
     if (health == 0 && head && Owner().Parent() == head) ParentPart()->ChangeHealth(-kDeadChestDrain * dt);
     damageTicker = std::max(damageTicker - kRecentDamageDecay * dt, 0.f);
@@ -109,7 +110,6 @@ void HumanController::OnFrame() {
 
     Bleed();
     if (!lastTakenObjects.empty()) ReleaseClearObjects();
-    lastHealth_ = health;
     lastTemperature_ = Temperature();
 }
 

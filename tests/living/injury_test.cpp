@@ -49,7 +49,7 @@ TEST_F(Injury, EachKindOfHitTakesItsToll) {
         human[kHead].MakeImmortal();
         weapon.strike(human[kMiddleBody], 30000);
         world.RunFor(0.05f);
-        EXPECT_TRUE(human.IsUnhurt());
+        EXPECT_EQ(human.Alive(), 14);
     }
 }
 

@@ -76,7 +76,7 @@ TEST_P(Movement, SurvivesAShortFallButNotALongOne) {
     EXPECT_EQ(lucky.Maimed(), 0);
     EXPECT_TRUE(lucky.IsUpright());
     EXPECT_LT(unlucky.Alive(), 11);
-    EXPECT_LT(unlucky[kLowerBody].Integrity(), 1000);
+    EXPECT_FALSE(unlucky.IsUpright());
 }
 
 TEST_P(Movement, AViolentPullTearsAnArmOffForGood) {

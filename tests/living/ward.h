@@ -109,7 +109,7 @@ protected:
             }
             from += move;
         }
-        world.RunFor(0.7f);
+        world.RunFor(1.2f);
         Destroy(finger);
     }
 

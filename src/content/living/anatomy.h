@@ -34,8 +34,9 @@ struct Shape {
     Vec2 boxSize;
     Vec2 boxOffset; ///< From the centre.
     float mass;
-    Vec2 boneLimits; ///< Degrees; above 0 a hanging limb swings forward.
-    float tearForce;
+    Vec2 boneLimits;    ///< Degrees; above 0 a hanging limb swings forward.
+    float enduredForce; ///< A lasting pull above this tears the part off,
+    float tearForce;    ///< and one above this does so at once.
 };
 
 struct Part {

@@ -63,8 +63,6 @@ Object& NewSuit(std::string name, const Outfit& outfit) {
         HingeJoint& seam = piece.Add<HingeJoint>();
         seam.SetConnectedBody(set.Find(kParts[static_cast<std::size_t>(part.parent)].name)->Get<Body>());
         seam.SetAnchor(part.Joint());
-        seam.SetLimits({part.shape.boneLimits.x, part.shape.boneLimits.y});
-        seam.SetUsesLimits(true);
     }
     return set;
 }

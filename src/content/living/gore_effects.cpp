@@ -15,9 +15,9 @@ ParticleSettings Drops(Range count, Range speed) {
             .burst = count,
             .life = {0.5f, 1},
             .speed = speed,
-            .size = {0.035f, 0.07f},
+            .size = {0.04f, 0.075f},
             .gravity = 1,
-            .stretch = 0.012f,
+            .stretch = 0.008f,
             .alphaOverLife = {1, 1, 1, 0},
             .collision = kSplashes};
 }

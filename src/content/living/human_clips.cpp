@@ -44,8 +44,8 @@ struct Motion {
     Ease ease = Ease::Smooth;
 };
 
-constexpr Leg kFrontStance{4, 2, 0};
-constexpr Leg kBackStance{-3, -6, 0};
+constexpr Leg kFrontStance{9, 4, 0};
+constexpr Leg kBackStance{-6, -11, 0};
 
 Motion Idle() {
     return {{{0.0f, {0, 0, 0}, kFrontStance, kBackStance, {-4, 8}, {6, 20}},
@@ -160,7 +160,7 @@ void AddReaction(Animator& animator, const std::string& activity, const std::str
 void AddStumble(Animator& animator, const std::string& name, const Motion& motion, const char* lean) {
     AddMotion(animator, name, motion);
     animator.AddTransition({.from = "Idle", .to = name, .when = {IsTrue(lean)}, .fade = 0.15f});
-    animator.AddTransition({.from = name, .to = "Idle", .when = {IsFalse(lean)}, .fade = 0.3f});
+    animator.AddTransition({.from = name, .to = "Idle", .when = {IsFalse(lean)}, .atEnd = true, .fade = 0.3f});
 }
 
 void AddOrder(Animator& animator, const char* trigger, const std::string& activity) {

@@ -29,6 +29,7 @@ constexpr float kGyrationRadius = 0.245f;
 constexpr float kTrunkAndLegForce = 12;
 constexpr float kArmForce = 6;
 constexpr float kSinewLength = 0.08f;
+constexpr float kEnduranceSeconds = 0.9f;
 
 struct Complexion {
     std::string_view skin; ///< Folders of drawings.
@@ -100,6 +101,7 @@ void JoinToParent(HumanController& controller, const Part& part) {
     sinew.SetConnectedAnchor(parent.PointToLocal(object.PointToWorld(part.Joint())));
     sinew.SetMaxDistanceOnly(true);
     sinew.SetBreakForce(part.shape.tearForce);
+    sinew.SetEndurance(part.shape.enduredForce / part.shape.tearForce, kEnduranceSeconds);
     controller.distJoint = sinew;
 }
 

@@ -21,7 +21,7 @@ float MeanScale(const Pose& pose) {
 
 Joint::Joint(const Joint& original)
     : Component(original), connected_(original.connected_), anchor_(original.anchor_),
-      connectedAnchor_(original.connectedAnchor_), breakForce_(original.breakForce_),
+      connectedAnchor_(original.connectedAnchor_), breakForce_(original.breakForce_), endurance_(original.endurance_),
       bodiesCollide_(original.bodiesCollide_) {
     if (original.IsWithinOneHierarchy()) rest_ = original.CurrentRest();
 }

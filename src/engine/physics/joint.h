@@ -40,6 +40,9 @@ public:
     /// When it holds with more than this in a step, its object gets `OnJointBreak` and the joint is destroyed.
     float BreakForce() const { return breakForce_; }
     void SetBreakForce(float force);
+    /// Makes it break also under a share of `BreakForce` that lasts so long without a pause. This tells a steady pull
+    /// from a jerk, which may well be the stronger of the two.
+    void SetEndurance(float share, float seconds) { endurance_ = {share, seconds}; }
 
     /// What it pulled its own body with in the last step.
     Vec2 ReactionForce() const;
@@ -96,6 +99,10 @@ private:
     std::optional<Vec2> connectedAnchor_;
     std::optional<Rest> rest_;
     float breakForce_ = kUnbreakable;
+    struct {
+        float share = 1;
+        float seconds = 0;
+    } endurance_;
     bool bodiesCollide_ = false;
 };
 

@@ -139,6 +139,22 @@ TEST_F(Joints, OneBreaksAtItsForceAndCanBeIdentifiedInTheCallback) {
     EXPECT_LT(weight.Position().y, -2.5f);
 }
 
+TEST_F(Joints, ARopeBesideAHingeTiresUnderALastingLoadWhicheverWasRebuilt) {
+    Body& weight = Crate({0, -2});
+    HingeJoint& hinge = Join<HingeJoint>(weight);
+    const Ref<DistanceJoint> rope = Join<DistanceJoint>(weight);
+    rope->SetBreakForce(100);
+    rope->SetEndurance(0.5f, 0.5f);
+    weight.SetMass(4);
+    Step(40);
+    hinge.SetUsesLimits(true);
+    weight.SetMass(6);
+    Step(20);
+    EXPECT_TRUE(rope);
+    Step(10);
+    EXPECT_FALSE(rope);
+}
+
 TEST_F(Joints, OneOutlivesItsOtherBodyAndWaitsForOneThatIsSwitchedOff) {
     Body& post = Crate({0, 0});
     post.SetType(BodyType::Static);

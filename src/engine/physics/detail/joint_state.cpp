@@ -47,6 +47,7 @@ void JointState::Sync() {
             if (NeedsNewRest()) joint.rest_ = joint.MeasureRest();
             bodyMoved_ = false;
             joint.Build(*this);
+            RebuildLaterTwins();
         }
         simulation_.inertJoints.Set(*this, !solver_);
         simulation_.structuralJoints.Set(*this, solver_ && IsStructural());
@@ -56,6 +57,22 @@ void JointState::Sync() {
     own_->SetAwake(true);
     connected_->SetAwake(true);
     simulation_.breakableJoints.Set(*this, joint.breakForce_ < kUnbreakable);
+}
+
+// Of several joints between two bodies, the solver's newest takes the load that they share. That must always be the
+// last component, or whether it can break would depend on which was rebuilt last.
+void JointState::RebuildLaterTwins() {
+    bool later = false;
+    for (Component& component : joint.Owner().Components()) {
+        if (later && component.Is<Joint>()) {
+            JointState* const twin = *static_cast<Joint&>(component).state_;
+            if (twin && twin->solver_ && twin->connected_ == connected_) {
+                twin->stale_ = true;
+                return twin->Sync();
+            }
+        }
+        later |= &component == &joint;
+    }
 }
 
 bool JointState::FindBodies() {
@@ -119,8 +136,10 @@ Vec2 JointState::ReactionForce() const {
     return solved ? FromSolver(solver_->GetReactionForce(1 / kStepSeconds)) : Vec2();
 }
 
-bool JointState::IsOverloaded() const {
-    return Length(ReactionForce()) > joint.breakForce_;
+bool JointState::TakeStrain() {
+    const float force = Length(ReactionForce());
+    strainedSeconds_ = force > joint.endurance_.share * joint.breakForce_ ? strainedSeconds_ + kStepSeconds : 0;
+    return force > joint.breakForce_ || strainedSeconds_ > joint.endurance_.seconds;
 }
 
 void JointState::Break() {

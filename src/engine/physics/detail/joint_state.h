@@ -27,7 +27,8 @@ public:
     void Sync();
 
     Vec2 ReactionForce() const;
-    bool IsOverloaded() const;
+    /// Call it once after each step. Tells whether the joint gives way.
+    bool TakeStrain();
     /// Takes it out of the solver for good.
     void Break();
 
@@ -60,6 +61,7 @@ private:
     bool NeedsNewRest() const;
     bool IsStructural() const;
     bool FindBodies();
+    void RebuildLaterTwins();
     void Release();
 
     Simulation& simulation_;
@@ -67,6 +69,7 @@ private:
     b2Body* own_ = nullptr;
     b2Body* connected_ = nullptr;
     std::uint64_t builtAfterStep_ = 0;
+    float strainedSeconds_ = 0;
     bool stale_ = true;
     bool bodyMoved_ = false;
     bool broken_ = false;

@@ -98,7 +98,7 @@ void Simulation::BreakOverloadedJoints() {
     // Backwards, as a joint that breaks leaves the roster.
     for (std::size_t i = breakableJoints.Items().size(); i-- > 0;) {
         JointState& state = *breakableJoints.Items()[i];
-        if (!state.IsOverloaded()) continue;
+        if (!state.TakeStrain()) continue;
         state.Break();
         brokenJoints_.emplace_back(state.joint);
     }
