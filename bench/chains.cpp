@@ -1,6 +1,7 @@
 // What the engine adds to Box2D's own step: 100 chains of 14 jointed bodies, kept awake, each body with three empty
 // frame callbacks and three empty step callbacks. A frame here holds exactly one step.
 
+#include "allocations.h"
 #include "engine/core/world.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
@@ -8,26 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-
-namespace {
-
-std::size_t allocations = 0;
-
-} // namespace
-
-// Not inlined, or the compiler takes `free` for the wrong partner of `new`.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace jovra {
 namespace {

@@ -1,3 +1,4 @@
+#include "allocations.h"
 #include "content/workshop/props.h"
 #include "world/objects/hit_sound_controller.h"
 
@@ -24,7 +25,9 @@ void RestingBoxes(benchmark::State& state, Outfit outfit) {
     for (int i = 0; i < kObjects; ++i) Clone(box, Vec2(i - kObjects / 2, 0.25f));
 
     world.RunFor(1);
+    const std::size_t before = allocations;
     for ([[maybe_unused]] auto iteration : state) world.RunFrame(kStepSeconds);
+    state.counters["allocations"] = {static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations};
 }
 
 BENCHMARK_CAPTURE(RestingBoxes, BodyOnly, Outfit::BodyOnly)->Unit(benchmark::kMicrosecond);

@@ -12,7 +12,7 @@ constexpr float kPixelsPerUnit = 48;
 constexpr float kWidth = 720;
 constexpr float kSkyHeight = 11;
 
-/// How far the top row of the sky and the bottom row of a layer are drawn out.
+/// How far the first or last row of a drawing is drawn out, so that nothing shows beyond it.
 constexpr float kOverrun = 300;
 
 struct CloudBand {
@@ -34,6 +34,7 @@ public:
         const float height = kSkyHeight * design_.scale;
         Stretch(sky, texture, {0, 0, texture->Width(), texture->Height()}, 0, height);
         Stretch(sky, texture, {0, texture->Height() - 1, texture->Width(), 1}, height, kOverrun);
+        if (design_.climbs) Stretch(sky, texture, {0, 0, texture->Width(), 1}, -kOverrun, 0);
     }
 
     void AddSun(Vec2 place) {

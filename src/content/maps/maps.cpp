@@ -19,7 +19,7 @@ constexpr Vec2 kMountainStart{16, 2.6f};
 constexpr Vec2 kSkateStart{22, 2.8f};
 constexpr Vec2 kStairsStart{18, 2.6f};
 constexpr Vec2 kTinyStart{7, 2.4f};
-constexpr Vec2 kWaterStart{22, 11.4f};
+constexpr Vec2 kWaterStart{20, 12};
 
 /// The map's drawings are in "maps/<key>", and its sound is "ambience/<key>".
 Object& NewMap(std::string name, const std::string& key, const Profile& profile, const BackdropDesign& backdrop,
