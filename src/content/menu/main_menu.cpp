@@ -1,5 +1,6 @@
 #include "content/menu/main_menu.h"
 
+#include "content/menu/backdrops.h"
 #include "content/shell/scene_frame.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/builders.h"
@@ -67,6 +68,7 @@ ui::Button& AddProgramButtons(const SceneFrame& frame, const std::string& link) 
 
 void BuildMainMenu(const std::string& link) {
     const SceneFrame frame = AddSceneFrame();
+    AddMenuBackdrops(frame);
     AddTitle(frame.canvas);
     AddMapPanel(frame);
     AddSettingsPanel(frame, AddProgramButtons(frame, link));
