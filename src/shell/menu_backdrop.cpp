@@ -44,4 +44,8 @@ int ChangeMenuSkins::PickUnplayed() {
     return index;
 }
 
+void BackdropCast::OnStart() {
+    for (const Ref<Object>& item : Owner().ChildList()) item->SetParent({});
+}
+
 } // namespace jovra

@@ -26,4 +26,10 @@ private:
     std::vector<int> playedScenes_;
 };
 
+/// Lets its children out into the scene as a backdrop starts, because items expect to be top objects.
+class BackdropCast : public Component {
+public:
+    void OnStart() override;
+};
+
 } // namespace jovra

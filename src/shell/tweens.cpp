@@ -14,6 +14,11 @@ glm::vec4 Channels(Color color) {
     return {color.r, color.g, color.b, color.a};
 }
 
+template <class PanelTween>
+ui::AnchoredRect& PanelOf(const PanelTween& tween) {
+    return tween.rectTransform ? *tween.rectTransform : ui::RectOf(tween);
+}
+
 } // namespace
 
 void Tween::Open() {
@@ -64,19 +69,15 @@ void UISmoothSlide::OnLateFrame() {
 }
 
 Tween::Value UISmoothSlide::Read() const {
-    return {Panel().AnchoredPosition(), 0, 0};
+    return {PanelOf(*this).AnchoredPosition(), 0, 0};
 }
 
 void UISmoothSlide::Write(Value value) {
-    Panel().SetAnchoredPosition(Vec2(value));
+    PanelOf(*this).SetAnchoredPosition(Vec2(value));
 }
 
 void UISmoothSlide::OnAimed(bool opening) {
     if (opening || HasArrived()) ShowList(opening);
-}
-
-ui::AnchoredRect& UISmoothSlide::Panel() const {
-    return rectTransform ? *rectTransform : ui::RectOf(*this);
 }
 
 void UISmoothSlide::ShowList(bool shown) {
@@ -116,11 +117,11 @@ void UISmoothLayout::Write(Value value) {
 }
 
 Tween::Value SmoothOpen::Read() const {
-    return {rectTransform->Size(), 0, 0};
+    return {PanelOf(*this).Size(), 0, 0};
 }
 
 void SmoothOpen::Write(Value value) {
-    rectTransform->SetSize(Vec2(value));
+    PanelOf(*this).SetSize(Vec2(value));
 }
 
 } // namespace jovra

@@ -80,7 +80,6 @@ private:
     void OnRestValueTaken() override { ShowList(false); }
     void OnAimed(bool opening) override;
 
-    ui::AnchoredRect& Panel() const;
     void ShowList(bool shown);
 };
 
@@ -131,7 +130,7 @@ private:
 /// Grows a rectangle by `targetSize`.
 class SmoothOpen : public HidingTween {
 public:
-    Ref<ui::AnchoredRect> rectTransform;
+    Ref<ui::AnchoredRect> rectTransform; ///< Its own object's when not set.
     Vec2 targetSize;
 
     SmoothOpen() : HidingTween(1) {}

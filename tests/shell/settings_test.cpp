@@ -26,7 +26,7 @@ struct Settings : testing::Test {
 void Enter(Playtest& game, const std::string& setting, const std::string& text) {
     game.Tap(setting + " field");
     game.Type(text);
-    game.Tap("Tabs");
+    game.Tap(Pixels{{5, 5}});
 }
 
 void ExpectChangedSettings() {

@@ -43,7 +43,6 @@ TEST_F(Widgets, ASlideRunsOnRealTimeReversesFromWhereItIsAndCanBeHeld) {
 TEST_F(Widgets, AGrowingPanelHidesItsContentOnlyAtRest) {
     Object& panel = ui::Sized(ui::AddPanel(stage, "Panel"), 100, 100).Owner();
     auto& grow = panel.Add<SmoothOpen>();
-    grow.rectTransform = ui::RectOf(panel);
     grow.targetSize = {0, 50};
     grow.deactivatedObject = ui::AddGroup(panel, "Content");
     grow.deactivate = grow.deactivateOnClose = true;

@@ -14,7 +14,6 @@
 #include "shell/color_picker.h"
 #include "shell/menu_backdrop.h"
 #include "shell/tweens.h"
-#include "world/spawn/spawner.h"
 
 namespace jovra {
 
@@ -30,15 +29,12 @@ class Tableau {
 public:
     Tableau(std::string name, const std::string& mapKey, const Profile& ground)
         : root_(NewTemplate(std::move(name))), stage_(root_.AddChild("Stage")),
-          cast_(stage_.AddChild("CopyContainer").AddChild("Cast")), cues_(root_.Add<Animator>().AddClip("Cues")) {
+          cast_(stage_.AddChild("Cast")), cues_(root_.Add<Animator>().AddClip("Cues")) {
         root_.tag = tags::Bound;
-        stage_.SetLocalPosition(kStageFromCamera);
-        AddBackdrop(stage_, "maps/" + mapKey, {.foot = {-kStageFromCamera.x, 0}, .scale = 0.7f, .sun = Vec2(-1, 3.9f)});
+        AddBackdrop(stage_, "maps/" + mapKey, {.foot = {-kStageFromCamera.x, 0}, .scale = 0.7f, .sun = Vec2(-0.9f, 3.3f)});
         AddGround(stage_, "maps/" + mapKey, ground);
-
-        // Items expect to be top objects, so they are let out of the backdrop as it starts.
-        cast_.SetActive(false);
-        cast_.Parent()->Add<CopyContainerRemover>();
+        stage_.SetLocalPosition(kStageFromCamera);
+        cast_.Add<BackdropCast>();
     }
 
     Object& Put(std::string_view item, Vec2 at, float angle = 0) {
@@ -73,15 +69,15 @@ private:
 };
 
 Object& Stroll() {
-    Tableau scene("Stroll", "hills", Profile(0));
+    Tableau scene("Stroll", "hills", Profile(0).Level(0));
     for (const float x : {-2.6f, -1.2f})
         scene.Put("Human", {x, kStandingHeight}).Get<AnimationController>()->animationName = human_animation::WalkPermanently;
     scene.Throw("Rubber Ball", {-0.4f, 1.6f}, {0.6f, 0});
     return scene.Finish();
 }
 
-Object& Demolition() {
-    Tableau scene("Demolition", "flatgrass", Profile(0));
+[[maybe_unused]] Object& Demolition() {
+    Tableau scene("Demolition", "flatgrass", Profile(0).Level(0));
     scene.StackCrates({0.2f, 0}, 3);
     scene.Cue(0, scene.Throw("Grenade", {-3.2f, 1.5f}, {2.2f, 3}), messages::Active);
     return scene.Finish();
@@ -91,15 +87,15 @@ Object& Tumble() {
     Tableau scene("Tumble", "stairs", Profile(2).Level(-1.8f).Steps(5, {0.6f, -0.4f}));
     scene.Throw("Human", {-2.6f, 2.9f}, {2.8f, 0.5f}, -70);
     for (const float late : {0.f, 1.f, 2.f})
-        scene.Throw("Rubber Ball", {-4 - 1.6f * late, 3 + late}, {2.2f, 0}).Add<RandomColor>();
+        scene.Throw("Rubber Ball", {-4 - 1.6f * late, 3 + late}, {2.2f, 0});
     return scene.Finish();
 }
 
 Object& Bonfire() {
-    Tableau scene("Bonfire", "mountain", Profile(0));
+    Tableau scene("Bonfire", "mountain", Profile(0).Level(0));
     scene.Cue(0.1f, scene.Put("Crate", {0.9f, 0.41f}), messages::Ignite);
     scene.Cue(0.6f, scene.Put("Plank", {0.9f, 0.95f}), messages::Ignite);
-    scene.Put("Human", {-1.5f, kStandingHeight}).Get<AnimationController>()->animationName = human_animation::Sit;
+    scene.Put("Human", {-1.1f, kStandingHeight}).Get<AnimationController>()->animationName = human_animation::Sit;
     return scene.Finish();
 }
 
@@ -132,7 +128,7 @@ void AddMenuBackdrops(const SceneFrame& frame) {
     director.Add<AudioSource>(AudioSettings{
         .clip = "ambience/flatgrass", .loop = true, .playOnEnable = true, .group = MixerGroup::Ambient, .spatialBlend = 0});
     auto& skins = director.Add<ChangeMenuSkins>();
-    for (const Blueprint backdrop : {Stroll, Demolition, Tumble, Bonfire, Smash}) skins.scenes.emplace_back(Shared(backdrop));
+    for (const Blueprint backdrop : {Stroll, Tumble, Bonfire, Smash}) skins.scenes.emplace_back(Shared(backdrop));
     skins.image = AddCover(frame);
     skins.cam = frame.camera;
 }

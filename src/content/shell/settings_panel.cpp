@@ -9,7 +9,7 @@ namespace jovra {
 
 namespace {
 
-constexpr Vec2 kWindowSize{1180, 800};
+constexpr Vec2 kWindowSize{1180, 850};
 
 struct Range {
     float min = 0;
