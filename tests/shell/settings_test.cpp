@@ -61,7 +61,8 @@ TEST_F(Settings, EveryControlActsAtOnceAndSurvivesARestart) {
         Enter(game, "Slow motion", "0.25");
         Enter(game, "Zoom speed", "150");
         Enter(game, "Zoom speed", "fast");
-        for (const char* control : {"Gore", "Explosions set off explosives", "Picture", "Bloom", "Vignette", "Camera shake"})
+        for (const char* control :
+             {"Gore", "Explosions set off explosives", "Picture", "Bloom", "Vignette", "Camera shake"})
             game.Tap(control);
         Enter(game, "Interface size", "40");
         ExpectChangedSettings();

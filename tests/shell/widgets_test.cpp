@@ -84,9 +84,8 @@ TEST_F(Widgets, TheToastShowsForFourSeconds) {
 
 TEST_F(Widgets, TheNameFieldKeepsOnlySafeNames) {
     const ui::TextField& field = ui::Place(AddNameField(stage), ui::kLeft);
-    const std::pair<const char*, const char*> cases[] = {{"Bär & Co. 2", "Br  Co 2"},
-                                                         {"abcdefghijklmnopqrstuvwxy", "abcdefghijklmnopqrst"},
-                                                         {"../..", "Untitled"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"Bär & Co. 2", "Br  Co 2"}, {"abcdefghijklmnopqrstuvwxy", "abcdefghijklmnopqrst"}, {"../..", "Untitled"}};
     for (const auto& [typed, kept] : cases) {
         game.Tap("Name");
         game.Type(typed);
@@ -101,7 +100,10 @@ TEST_F(Widgets, EveryWayOfChoosingAColourReachesTheOpener) {
         {[&] { game.Tap("Hex"), game.Type("a0b:0c0ff"); }, {160, 176, 192, 255}},
         {[&] { game.Tap("Hex"), game.Type("1z"); }, {31, 0, 0, 255}},
         {[&] { game.Tap("Ready colours"); }, {0x6e, 0x14, 0x20, 255}},
-        {[&] { game.Drag("Red", Pixels{{1279, game.PixelOf("Red").y}}); }, {255, 20, 30, 255}}};
+        {[&] {
+             game.Drag("Red", Pixels{{1279, game.PixelOf("Red").y}});
+         },
+         {255, 20, 30, 255}}};
     for (const auto& [choose, expected] : cases) {
         const Ref<ColorPicker> picker = Clone(Shared(ColorPopup), stage).Get<ColorPicker>();
         picker->SetColor(ToColor({10, 20, 30, 255}));

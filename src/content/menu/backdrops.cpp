@@ -28,10 +28,11 @@ constexpr float kStandingHeight = 0.98f;
 class Tableau {
 public:
     Tableau(std::string name, const std::string& mapKey, const Profile& ground)
-        : root_(NewTemplate(std::move(name))), stage_(root_.AddChild("Stage")),
-          cast_(stage_.AddChild("Cast")), cues_(root_.Add<Animator>().AddClip("Cues")) {
+        : root_(NewTemplate(std::move(name))), stage_(root_.AddChild("Stage")), cast_(stage_.AddChild("Cast")),
+          cues_(root_.Add<Animator>().AddClip("Cues")) {
         root_.tag = tags::Bound;
-        AddBackdrop(stage_, "maps/" + mapKey, {.foot = {-kStageFromCamera.x, 0}, .scale = 0.7f, .sun = Vec2(-0.9f, 3.3f)});
+        AddBackdrop(stage_, "maps/" + mapKey,
+                    {.foot = {-kStageFromCamera.x, 0}, .scale = 0.7f, .sun = Vec2(-0.9f, 3.3f)});
         AddGround(stage_, "maps/" + mapKey, ground);
         stage_.SetLocalPosition(kStageFromCamera);
         cast_.Add<BackdropCast>();
@@ -71,7 +72,8 @@ private:
 Object& Stroll() {
     Tableau scene("Stroll", "hills", Profile(0).Level(0));
     for (const float x : {-2.6f, -1.2f})
-        scene.Put("Human", {x, kStandingHeight}).Get<AnimationController>()->animationName = human_animation::WalkPermanently;
+        scene.Put("Human", {x, kStandingHeight}).Get<AnimationController>()->animationName =
+            human_animation::WalkPermanently;
     scene.Throw("Rubber Ball", {-0.4f, 1.6f}, {0.6f, 0});
     return scene.Finish();
 }
@@ -86,8 +88,7 @@ Object& Stroll() {
 Object& Tumble() {
     Tableau scene("Tumble", "stairs", Profile(2).Level(-1.8f).Steps(5, {0.6f, -0.4f}));
     scene.Throw("Human", {-2.6f, 2.9f}, {2.8f, 0.5f}, -70);
-    for (const float late : {0.f, 1.f, 2.f})
-        scene.Throw("Rubber Ball", {-4 - 1.6f * late, 3 + late}, {2.2f, 0});
+    for (const float late : {0.f, 1.f, 2.f}) scene.Throw("Rubber Ball", {-4 - 1.6f * late, 3 + late}, {2.2f, 0});
     return scene.Finish();
 }
 
@@ -125,8 +126,11 @@ void AddMenuBackdrops(const SceneFrame& frame) {
     AddWorldServices(frame.registry, hub);
 
     Object& director = NewObject("Backdrops");
-    director.Add<AudioSource>(AudioSettings{
-        .clip = "ambience/flatgrass", .loop = true, .playOnEnable = true, .group = MixerGroup::Ambient, .spatialBlend = 0});
+    director.Add<AudioSource>(AudioSettings{.clip = "ambience/flatgrass",
+                                            .loop = true,
+                                            .playOnEnable = true,
+                                            .group = MixerGroup::Ambient,
+                                            .spatialBlend = 0});
     auto& skins = director.Add<ChangeMenuSkins>();
     for (const Blueprint backdrop : {Stroll, Tumble, Bonfire, Smash}) skins.scenes.emplace_back(Shared(backdrop));
     skins.image = AddCover(frame);
