@@ -2,6 +2,10 @@
 
 #include "content/living/living.h"
 #include "content/props/everyday_props.h"
+#include "content/explosives/explosives.h"
+#include "content/melee/melee.h"
+#include "content/props/lively_props.h"
+#include "content/weapons/weapons.h"
 #include "engine/core/world.h"
 
 namespace jovra {
@@ -21,50 +25,50 @@ const Item kItems[] = {
     {7, "Splint", pages::Living, "Medical", WoodenSplint},
     {8, "Heart Monitor", pages::Living, "Medical", PortableHeartMonitor},
 
-    {9, "Healing Syringe", pages::Living, "Medical", nullptr},
-    {10, "Infection Syringe", pages::Living, "Medical", nullptr},
-    {11, "Regeneration Syringe", pages::Living, "Medical", nullptr},
-    {12, "Acid Syringe", pages::Living, "Medical", nullptr},
-    {13, "Immortality Syringe", pages::Living, "Medical", nullptr},
-    {14, "Gill Syringe", pages::Living, "Medical", nullptr},
+    {9, "Healing Syringe", pages::Living, "Medical", HealingSyringe},
+    {10, "Infection Syringe", pages::Living, "Medical", InfectionSyringe},
+    {11, "Regeneration Syringe", pages::Living, "Medical", RegenerationSyringe},
+    {12, "Acid Syringe", pages::Living, "Medical", AcidSyringe},
+    {13, "Immortality Syringe", pages::Living, "Medical", ImmortalitySyringe},
+    {14, "Gill Syringe", pages::Living, "Medical", GillSyringe},
 
-    {15, "Pistol", pages::Weapons, "Firearms", nullptr},
-    {16, "Revolver", pages::Weapons, "Firearms", nullptr},
-    {17, "Rifle", pages::Weapons, "Firearms", nullptr},
-    {18, "Shotgun", pages::Weapons, "Firearms", nullptr},
-    {19, "Sniper Rifle", pages::Weapons, "Firearms", nullptr},
-    {20, "Minigun", pages::Weapons, "Firearms", nullptr},
-    {21, "Railgun", pages::Weapons, "Firearms", nullptr},
-    {22, "Laser Gun", pages::Weapons, "Firearms", nullptr},
-    {23, "Guided Gun", pages::Weapons, "Firearms", nullptr},
+    {15, "Pistol", pages::Weapons, "Firearms", Pistol},
+    {16, "Revolver", pages::Weapons, "Firearms", Revolver},
+    {17, "Rifle", pages::Weapons, "Firearms", Rifle},
+    {18, "Shotgun", pages::Weapons, "Firearms", Shotgun},
+    {19, "Sniper Rifle", pages::Weapons, "Firearms", SniperRifle},
+    {20, "Minigun", pages::Weapons, "Firearms", Minigun},
+    {21, "Railgun", pages::Weapons, "Firearms", Railgun},
+    {22, "Laser Gun", pages::Weapons, "Firearms", LaserGun},
+    {23, "Guided Gun", pages::Weapons, "Firearms", GuidedGun},
 
-    {24, "Rocket Launcher", pages::Weapons, "Launchers", nullptr},
-    {25, "Dart Thrower", pages::Weapons, "Launchers", nullptr},
-    {26, "Pulse Emitter", pages::Weapons, "Launchers", nullptr},
+    {24, "Rocket Launcher", pages::Weapons, "Launchers", ShoulderLauncher},
+    {25, "Dart Thrower", pages::Weapons, "Launchers", DartThrower},
+    {26, "Pulse Emitter", pages::Weapons, "Launchers", PulseEmitter},
     {27, "Turret", pages::Weapons, "Launchers", nullptr},
 
-    {28, "Flamethrower", pages::Weapons, "Sprays", nullptr},
-    {29, "Freezer", pages::Weapons, "Sprays", nullptr},
-    {30, "Extinguisher", pages::Weapons, "Sprays", nullptr},
-    {31, "Blower", pages::Weapons, "Sprays", nullptr},
+    {28, "Flamethrower", pages::Weapons, "Sprays", Flamethrower},
+    {29, "Freezer", pages::Weapons, "Sprays", Freezer},
+    {30, "Extinguisher", pages::Weapons, "Sprays", Extinguisher},
+    {31, "Blower", pages::Weapons, "Sprays", Blower},
 
-    {32, "Knife", pages::Melee, "Blades", nullptr},
-    {33, "Sword", pages::Melee, "Blades", nullptr},
-    {34, "Spear", pages::Melee, "Blades", nullptr},
-    {35, "Energy Blade", pages::Melee, "Blades", nullptr},
+    {32, "Knife", pages::Melee, "Blades", Knife},
+    {33, "Sword", pages::Melee, "Blades", Sword},
+    {34, "Spear", pages::Melee, "Blades", Spear},
+    {35, "Energy Blade", pages::Melee, "Blades", EnergyBlade},
 
-    {36, "Hammer", pages::Melee, "Other", nullptr},
-    {37, "Ice Staff", pages::Melee, "Other", nullptr},
-    {38, "Bear Trap", pages::Melee, "Other", nullptr},
+    {36, "Hammer", pages::Melee, "Other", Hammer},
+    {37, "Ice Staff", pages::Melee, "Other", IceStaff},
+    {38, "Bear Trap", pages::Melee, "Other", BearTrap},
 
-    {39, "Grenade", pages::Explosives, "Grenades", nullptr},
-    {40, "Flash Grenade", pages::Explosives, "Grenades", nullptr},
-    {41, "Impact Grenade", pages::Explosives, "Grenades", nullptr},
+    {39, "Grenade", pages::Explosives, "Grenades", Grenade},
+    {40, "Flash Grenade", pages::Explosives, "Grenades", FlashGrenade},
+    {41, "Impact Grenade", pages::Explosives, "Grenades", ImpactGrenade},
 
-    {42, "Sticky Charge", pages::Explosives, "Charges", nullptr},
-    {43, "Land Mine", pages::Explosives, "Charges", nullptr},
-    {44, "Explosive Barrel", pages::Explosives, "Charges", nullptr},
-    {45, "Heavy Bomb", pages::Explosives, "Charges", nullptr},
+    {42, "Sticky Charge", pages::Explosives, "Charges", StickyCharge},
+    {43, "Land Mine", pages::Explosives, "Charges", LandMine},
+    {44, "Explosive Barrel", pages::Explosives, "Charges", ExplosiveBarrel},
+    {45, "Heavy Bomb", pages::Explosives, "Charges", HeavyBomb},
 
     {46, "Switch", pages::Machines, "Controls", nullptr},
     {47, "Push Button", pages::Machines, "Controls", nullptr},
@@ -78,11 +82,11 @@ const Item kItems[] = {
     {54, "Gyroscope", pages::Machines, "Motion", nullptr},
     {55, "Rotation Lock", pages::Machines, "Motion", nullptr},
     {56, "Car", pages::Machines, "Motion", nullptr},
-    {57, "Spinner", pages::Machines, "Motion", nullptr},
-    {58, "Wing", pages::Machines, "Motion", nullptr},
+    {57, "Spinner", pages::Machines, "Motion", Spinner},
+    {58, "Wing", pages::Machines, "Motion", Wing},
 
     {59, "Circular Saw", pages::Machines, "Other", nullptr},
-    {60, "Cooler", pages::Machines, "Other", nullptr},
+    {60, "Cooler", pages::Machines, "Other", Cooler},
 
     {61, "Crate", pages::Misc, "Building", Crate},
     {62, "Plank", pages::Misc, "Building", Plank},
@@ -94,17 +98,17 @@ const Item kItems[] = {
     {68, "Cushion", pages::Misc, "Building", Cushion},
     {69, "Sandbag", pages::Misc, "Building", Sandbag},
 
-    {70, "Bottle", pages::Misc, "Liquids", nullptr},
-    {71, "Tea Cup", pages::Misc, "Liquids", nullptr},
+    {70, "Bottle", pages::Misc, "Liquids", Bottle},
+    {71, "Tea Cup", pages::Misc, "Liquids", TeaCup},
 
     {72, "Book", pages::Misc, "Other", Book},
     {73, "Plate", pages::Misc, "Other", Plate},
     {74, "Pear", pages::Misc, "Other", Pear},
 
-    {75, "Corn", pages::Misc, "Other", nullptr},
-    {76, "Snowball", pages::Misc, "Other", nullptr},
-    {77, "Dart", pages::Misc, "Other", nullptr},
-    {78, "Fan", pages::Misc, "Other", nullptr},
+    {75, "Corn", pages::Misc, "Other", Corn},
+    {76, "Snowball", pages::Misc, "Other", Snowball},
+    {77, "Dart", pages::Misc, "Other", Dart},
+    {78, "Fan", pages::Misc, "Other", Fan},
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "content/explosives/blasts.h"
 
-#include "content/workshop/particle_effects.h"
+#include "content/workshop/effect_layers.h"
 #include "devices/explosives/explosion_waves.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -87,15 +87,15 @@ ParticleSettings Shrapnel(float radius) {
 /// `radius` is that of the fireball, and `seconds` how long it burns.
 Object& NewBlast(std::string name, float radius, float seconds) {
     Object& blast = NewEffect(std::move(name), Fireball(radius, seconds));
-    AddParticles(blast, "Smoke", Smoke(radius, 1.6f + seconds * 1.6f));
-    AddParticles(blast, "Star", Star(radius * 2.4f));
-    AddParticles(blast, "Glow", Glow(radius * 6, Color::Hex(0xff9a40, 0.8f), seconds * 0.55f));
-    AddParticles(blast, "Shock", Shock(radius * 6, kWhite.WithAlpha(0.5f), 0.3f));
-    AddParticles(blast, "Shrapnel", Shrapnel(radius));
+    AddEffectLayer(blast, "Smoke", Smoke(radius, 1.6f + seconds * 1.6f));
+    AddEffectLayer(blast, "Star", Star(radius * 2.4f));
+    AddEffectLayer(blast, "Glow", Glow(radius * 6, Color::Hex(0xff9a40, 0.8f), seconds * 0.55f));
+    AddEffectLayer(blast, "Shock", Shock(radius * 6, kWhite.WithAlpha(0.5f), 0.3f));
+    AddEffectLayer(blast, "Shrapnel", Shrapnel(radius));
     ParticleSettings sparks = Sparks(25 + 10 * radius, {6, 14 + 6 * radius}, 360);
     sparks.life = {0.3f, 0.5f + seconds * 0.5f};
     sparks.height = 0.035f;
-    AddParticles(blast, "Sparks", sparks);
+    AddEffectLayer(blast, "Sparks", sparks);
     return blast;
 }
 
@@ -111,7 +111,7 @@ void AddPlume(Object& blast, float height, float seconds) {
     plume.speed = {height * 0.4f, height * 1.8f};
     plume.gravity = -0.1f;
     plume.drag = 2;
-    AddParticles(blast, "Plume", plume);
+    AddEffectLayer(blast, "Plume", plume);
 }
 
 Object& NewWave(std::string name, Collider& (*addShape)(Object&)) {
@@ -149,7 +149,7 @@ Object& HugeBlast() {
     cap.speed = {13, 16};
     cap.gravity = -0.05f;
     cap.drag = 1.6f;
-    AddParticles(blast, "Cap", cap);
+    AddEffectLayer(blast, "Cap", cap);
     return blast;
 }
 
@@ -168,11 +168,11 @@ Object& FlashBlast() {
     ParticleSettings smoke = Smoke(0.7f, 1.9f);
     smoke.color = Color::Hex(0xc8c8c8);
     smoke.colorTo = kWhite;
-    AddParticles(flash, "Smoke", smoke);
+    AddEffectLayer(flash, "Smoke", smoke);
     ParticleSettings sparks = Sparks(50, {4, 18}, 360);
     sparks.colorOverLife = {kWhite, kWhite, Color::Hex(0xc2f2f5, 0)};
-    AddParticles(flash, "Sparks", sparks);
-    AddParticles(flash, "Shock", Shock(10, kWhite, 0.3f));
+    AddEffectLayer(flash, "Sparks", sparks);
+    AddEffectLayer(flash, "Shock", Shock(10, kWhite, 0.3f));
     return flash;
 }
 
@@ -189,9 +189,9 @@ Object& UnderwaterBlast() {
                                                    .order = 54});
     ParticleSettings foam = Fireball(1.1f, 0.9f);
     foam.colorOverLife = {kWhite, Color::Hex(0xc2f2f5, 0.7f), Color::Hex(0x62cfdc, 0)};
-    AddParticles(blast, "Foam", foam);
-    AddParticles(blast, "Glow", Glow(5, Color::Hex(0xffe0a0), 0.25f));
-    AddParticles(blast, "Shock", Shock(6, Color::Hex(0xc2f2f5), 0.5f));
+    AddEffectLayer(blast, "Foam", foam);
+    AddEffectLayer(blast, "Glow", Glow(5, Color::Hex(0xffe0a0), 0.25f));
+    AddEffectLayer(blast, "Shock", Shock(6, Color::Hex(0xc2f2f5), 0.5f));
     return blast;
 }
 
@@ -211,7 +211,7 @@ Object& FireWave() {
         flames.direction = 90 - side * 70;
         flames.spread = 50;
         flames.gravity = -0.6f;
-        AddParticles(wave, "Front", flames, {side * kSize.x / 2, 0});
+        AddEffectLayer(wave, "Front", flames, {side * kSize.x / 2, 0});
     }
     return wave;
 }

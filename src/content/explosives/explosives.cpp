@@ -1,7 +1,7 @@
 #include "content/explosives/explosives.h"
 
 #include "content/explosives/blasts.h"
-#include "content/workshop/particle_effects.h"
+#include "content/workshop/effect_layers.h"
 #include "content/workshop/props.h"
 #include "devices/explosives/charge_parts.h"
 #include "devices/explosives/detonator.h"
@@ -55,7 +55,7 @@ void AddFuseSparks(GranadeActivation& look, Vec2 pixel) {
     sparks.direction = 90;
     sparks.life = {0.15f, 0.35f};
     sparks.playOnEnable = false;
-    look.particles.emplace_back(AddParticles(look.Owner(), "Sparks", sparks, AtPixel(look.Owner(), pixel)));
+    look.particles.emplace_back(AddEffectLayer(look.Owner(), "Sparks", sparks, AtPixel(look.Owner(), pixel)));
 }
 
 void AddWarningLight(GranadeActivation& look, Vec2 pixel, float size, float period) {
@@ -193,7 +193,7 @@ Object& RocketRound() {
     rocket.Add<Rocket>().wings = AddPart(rocket, "Fins", {.sprite = "firearms/rocket_fins", .at = {4, 4}});
     AddSound(rocket, "Motor",
              {.clip = "sprays/flame_loop", .volume = 0.6f, .pitch = 1.8f, .loop = true, .playOnEnable = true, .followsTimeScale = true});
-    AddParticles(rocket, "Exhaust",
+    AddEffectLayer(rocket, "Exhaust",
                  {.sprites = Puffs(),
                   .ratePerUnit = 11,
                   .loop = true,

@@ -1,7 +1,7 @@
 #include "content/melee/melee.h"
 
 #include "content/melee/bladesmith.h"
-#include "content/workshop/particle_effects.h"
+#include "content/workshop/effect_layers.h"
 #include "devices/blades/light_saber.h"
 #include "devices/blades/trap.h"
 #include "devices/props/temperature_props.h"
@@ -32,7 +32,7 @@ Object& FrostBurst() {
                                               .color = kIce,
                                               .colorTo = kWhite,
                                               .alphaOverLife = {0.7f, 0.35f, 0}});
-    AddParticles(burst, "Shards",
+    AddEffectLayer(burst, "Shards",
                  {.sprites = {"blasts/icicle", "blasts/snowflake"},
                   .burst = 45,
                   .life = {0.7f, 1.6f},
@@ -44,8 +44,8 @@ Object& FrostBurst() {
                   .alphaOverLife = {1, 1, 0},
                   .order = 51,
                   .collision = {.enabled = true, .layers = MaskOf(layers::Ground)}});
-    AddParticles(burst, "Shock", Shock(4.2f, kIce, 0.4f));
-    AddParticles(burst, "Glow", Glow(4, Color::Hex(0x63a6ec), 0.4f));
+    AddEffectLayer(burst, "Shock", Shock(4.2f, kIce, 0.4f));
+    AddEffectLayer(burst, "Glow", Glow(4, Color::Hex(0x63a6ec), 0.4f));
     AddEffectSound(burst, "blades/frost_burst");
     return burst;
 }
@@ -92,7 +92,8 @@ Object& Knife() {
                                       .tag = tags::MelleeWeapon,
                                       .grip = Vec2(3.5f, 17),
                                       .burns = false,
-                                      .floats = false});
+                                      .floats = false,
+.order = kBladeOrder});
     knife.Get<Properties>()->canGlow = true;
     AddBlade(knife, knife, {3, 1, 3, 12}, 14);
     return knife;
@@ -102,7 +103,8 @@ Object& Sword() {
     Object& sword = NewProp("Sword", {.sprite = "blades/sword",
                                       .shapes = {shapes::Box{1, 43, 13, 3}, shapes::Box{6, 46, 3, 11}},
                                       .tag = tags::MelleeWeapon,
-                                      .grip = Vec2(7.5f, 50)});
+                                      .grip = Vec2(7.5f, 50),
+.order = kBladeOrder});
     AddBlade(sword, sword, {6, 1, 3, 42}, 32);
     return sword;
 }
@@ -112,7 +114,8 @@ Object& Spear() {
                                       .stuff = Stuff::WeaponWood,
                                       .shapes = {shapes::Box{3, 24, 3, 75}},
                                       .tag = tags::MelleeWeapon,
-                                      .grip = Vec2(4.5f, 60)});
+                                      .grip = Vec2(4.5f, 60),
+.order = kBladeOrder});
     AddBlade(spear, spear, {2.5f, 1, 4, 23}, 42);
     return spear;
 }
@@ -122,7 +125,8 @@ Object& EnergyBlade() {
                                             .shapes = {shapes::Box{1, 1, 5, 12}},
                                             .tag = tags::MelleeWeapon,
                                             .grip = Vec2(3.5f, 8),
-                                            .canBeActivated = true});
+.canBeActivated = true,
+.order = kBladeOrder});
     auto& saber = hilt.Add<LightSaber>();
     saber.bladeMaterial = MakeUnlitMaterial(1);
     saber.bladeMaterial->look = Look::Energy;
@@ -159,7 +163,7 @@ Object& IceStaff() {
     auto& frost = staff.Add<Staff>();
     frost.freezeEffect = Shared(FrostBurst);
     frost.localProperties = staff.Get<Properties>();
-    AddParticles(staff, "Glitter",
+    AddEffectLayer(staff, "Glitter",
                  {.sprites = {"blasts/snowflake"},
                   .rate = 4,
                   .loop = true,

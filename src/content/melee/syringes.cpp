@@ -11,7 +11,7 @@ Object& NewSyringe(std::string name, std::string_view effect, Color fluid) {
                                                .stuff = Stuff::Glass,
                                                .shapes = {shapes::Box{1, 8, 7, 18}},
                                                .grip = Vec2(4.5f, 17),
-                                               .order = 1});
+                                               .order = kBladeOrder});
     auto& syringe = barrel.Add<Syringe>();
     syringe.effectName = effect;
     Sharpen(syringe, barrel, {3, 1, 3, 7});

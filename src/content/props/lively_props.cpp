@@ -1,9 +1,9 @@
 #include "content/props/lively_props.h"
 
-#include "content/workshop/particle_effects.h"
+#include "content/workshop/effect_layers.h"
 #include "content/workshop/pieces.h"
 #include "content/workshop/props.h"
-#include "devices/blades/blade_script.h"
+#include "content/melee/bladesmith.h"
 #include "devices/props/motion_props.h"
 #include "devices/props/temperature_props.h"
 #include "devices/sprays/liquids.h"
@@ -81,7 +81,7 @@ Object& TeaCup() {
     tea.teaColor = kTea;
     tea.breakable = MakeBreakable(cup, {.health = 5, .speed = 7.5f, .juice = kTea});
     tea.splash = cup.Get<Splash>();
-    AddParticles(cup, "Steam",
+    AddEffectLayer(cup, "Steam",
                  {.sprites = Puffs(),
                   .rate = 3,
                   .loop = true,
@@ -123,7 +123,7 @@ Object& Cooler() {
     Object& cooler = NewProp("Cooler", {.sprite = "props/cooler", .tag = tags::Mechanic});
     Object& zone = AddZone(cooler, "Cold", shapes::Box{0, -40, 52, 42}).Owner();
     zone.Add<JovraCooler>().freezeIgnore = cooler;
-    AddParticles(cooler, "Mist",
+    AddEffectLayer(cooler, "Mist",
                  {.sprites = {"blasts/puff_1", "blasts/puff_2"},
                   .rate = 12,
                   .loop = true,
@@ -148,7 +148,8 @@ Object& Dart() {
                                     .shapes = {shapes::Box{1, 1.5f, 13, 4}},
                                     .grip = Vec2(10, 3.5f),
                                     .burns = false,
-                                    .floats = false});
+                                    .floats = false,
+.order = kBladeOrder});
     // Steering is a torque by mass, whatever the size: so small a thing needs the inertia of a larger one.
     dart.Get<Body>()->SetInertiaScale(6);
     dart.Add<FlyControl>().forceMultiplier = 3;

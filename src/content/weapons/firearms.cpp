@@ -1,6 +1,6 @@
 #include "content/weapons/gunsmith.h"
 #include "content/weapons/weapons.h"
-#include "content/workshop/particle_effects.h"
+#include "content/workshop/effect_layers.h"
 #include "devices/firearms/firing.h"
 #include "devices/firearms/weapon_effects.h"
 

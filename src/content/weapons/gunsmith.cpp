@@ -21,7 +21,8 @@ Object& NewWeapon(std::string name, const WeaponDesign& design) {
                                                .shapes = {shapes::Polygon{design.outline}},
                                                .tag = tags::Weapon,
                                                .grip = design.grip,
-                                               .canBeActivated = true});
+                                               .canBeActivated = true,
+.order = 2});
     if (design.light) weapon.Get<Collider>()->SetMaterial(LightAlloy());
     return weapon;
 }

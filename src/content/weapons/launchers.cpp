@@ -3,7 +3,7 @@
 #include "content/props/lively_props.h"
 #include "content/weapons/gunsmith.h"
 #include "content/weapons/weapons.h"
-#include "content/workshop/particle_effects.h"
+#include "content/workshop/effect_layers.h"
 #include "devices/firearms/firing.h"
 #include "devices/firearms/item_thrower.h"
 #include "devices/firearms/pulse.h"
@@ -25,7 +25,8 @@ ItemThrower& AddThrower(Object& weapon, Blueprint thrown, Vec2 mouth, std::strin
 /// It is saved as a spawned dart is.
 Object& ThrownDart() {
     Object& dart = CloneTemplate(Shared(Dart));
-    dart.Get<Properties>()->objectId = IndexOf(TemplatesById(), Shared(Dart));
+    for (const Item& item : Items())
+        if (item.build == Dart) dart.Get<Properties>()->objectId = item.id;
     return dart;
 }
 
@@ -41,7 +42,7 @@ Object& PulseWave() {
                                                      .report = true,
                                                      .layers = ~MaskOf(layers::NoCollide)}});
     wave.Add<ParticleEffect>().effectName = messages::Push;
-    AddParticles(wave, "Fronts",
+    AddEffectLayer(wave, "Fronts",
                  {.sprites = {"blasts/wavefront"},
                   .rate = 30,
                   .burst = 1,
@@ -57,7 +58,7 @@ Object& PulseWave() {
                   .color = kBlue,
                   .alphaOverLife = {1, 0.6f, 0},
                   .additive = true});
-    AddParticles(wave, "Glow", Glow(2, kBlue, 0.3f));
+    AddEffectLayer(wave, "Glow", Glow(2, kBlue, 0.3f));
     return wave;
 }
 
@@ -73,7 +74,7 @@ Object& ShoulderLauncher() {
     thrower.force = 700;
     thrower.shootingDelay = 1.5f;
 
-    ParticleSystem& backBlast = AddParticles(
+    ParticleSystem& backBlast = AddEffectLayer(
         launcher, "Back Blast",
         {.sprites = Puffs(),
          .rate = 130,

@@ -1,7 +1,7 @@
 #include "devices/firearms/projectiles.h"
 
 #include "content/weapons/ammunition.h"
-#include "content/workshop/particle_effects.h"
+#include "content/workshop/effect_layers.h"
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -47,7 +47,7 @@ Object& MetalHit() {
     ParticleSettings sparks = Sparks({8, 13}, {2, 9}, 130);
     sparks.direction = 180;
     Object& hit = NewEffect("Metal Hit", sparks);
-    AddParticles(hit, "Glow", Glow(0.6f, kTracer, 0.1f));
+    AddEffectLayer(hit, "Glow", Glow(0.6f, kTracer, 0.1f));
     return hit;
 }
 
@@ -58,7 +58,7 @@ Object& WoodHit() {
     splinters.color = Color::Hex(0x85552f);
     splinters.colorTo = Color::Hex(0xe6d4a3);
     Object& hit = NewEffect("Wood Hit", splinters);
-    AddParticles(hit, "Dust", Dust(Color::Hex(0xd6a566)));
+    AddEffectLayer(hit, "Dust", Dust(Color::Hex(0xd6a566)));
     return hit;
 }
 
@@ -70,7 +70,7 @@ Object& DebrisHit() {
     ParticleSettings chips = Chips();
     chips.shape.scale = Vec2(0.01f); // The sprite that was hit lends only its colours.
     Object& hit = NewEffect("Debris Hit", chips);
-    AddParticles(hit, "Dust", Dust(Color::Hex(0xb8b5ac)));
+    AddEffectLayer(hit, "Dust", Dust(Color::Hex(0xb8b5ac)));
     return hit;
 }
 
@@ -78,7 +78,7 @@ Object& LaserHit() {
     ParticleSettings sparks = Sparks({10, 14}, {1.5f, 6}, 360);
     sparks.colorOverLife = {kWhite, kCyan, kCyan.WithAlpha(0)};
     Object& hit = NewEffect("Laser Hit", sparks);
-    AddParticles(hit, "Glow", Glow(1.1f, kCyan, 0.35f));
+    AddEffectLayer(hit, "Glow", Glow(1.1f, kCyan, 0.35f));
     AddEffectSound(hit, "firearms/sizzle");
     return hit;
 }
@@ -124,7 +124,7 @@ Object& NewBullet(std::string name, float speed, const Streak& streak) {
     bullet.WoodGib = Shared(WoodHit);
     bullet.HitSmoke = Shared(RubberHit);
     bullet.DefaultHit = Shared(DebrisHit);
-    bullet.particle = AddParticles(bullet.Owner(), "Bubbles",
+    bullet.particle = AddEffectLayer(bullet.Owner(), "Bubbles",
                                    {.sprites = {"blasts/bubble"},
                                     .ratePerUnit = 6,
                                     .loop = true,

@@ -1,5 +1,5 @@
 #include "content/weapons/ammunition.h"
-#include "content/workshop/particle_effects.h"
+#include "content/workshop/effect_layers.h"
 #include "devices/sprays/particle_looks.h"
 
 namespace jovra {
@@ -48,12 +48,12 @@ Object& NewPowderFlash(std::string name, float length) {
     flash.Add<ParticleRandomizer>().particles = {
         {flame, {FlameMaterial(kWhite), FlameMaterial(Color::Hex(0xffe8c8)), FlameMaterial(Color::Hex(0xffffd8))}}};
 
-    AddParticles(flash, "Glow", Glow(length * 2.6f, Color::Hex(0xffa040, 0.55f), 0.09f), {length * 0.3f, 0});
-    AddParticles(flash, "Smoke", GunSmoke(length * 1.5f));
+    AddEffectLayer(flash, "Glow", Glow(length * 2.6f, Color::Hex(0xffa040, 0.55f), 0.09f), {length * 0.3f, 0});
+    AddEffectLayer(flash, "Smoke", GunSmoke(length * 1.5f));
     ParticleSettings sparks = Sparks({length * 3, length * 8}, {5, 16}, 26);
     sparks.life = {0.06f, 0.2f};
     sparks.collision.enabled = false;
-    AddParticles(flash, "Sparks", sparks);
+    AddEffectLayer(flash, "Sparks", sparks);
     return flash;
 }
 
@@ -64,7 +64,7 @@ Object& NewEnergyFlash(std::string name, float size, Color color) {
     ring.turnWithObject = true;
     ring.spread = 0;
     ring.speed = size * 1.5f;
-    AddParticles(flash, "Ring", ring);
+    AddEffectLayer(flash, "Ring", ring);
     return flash;
 }
 
@@ -96,7 +96,7 @@ Object& BigMuzzleFlash() {
 
 Object& SmallMuzzlePuff() {
     Object& puff = NewEffect("Muzzle Puff", GunSmoke(0.7f));
-    AddParticles(puff, "Glow", Glow(0.9f, Color::Hex(0xffa040, 0.55f), 0.08f), {0.1f, 0});
+    AddEffectLayer(puff, "Glow", Glow(0.9f, Color::Hex(0xffa040, 0.55f), 0.08f), {0.1f, 0});
     return puff;
 }
 
@@ -108,7 +108,7 @@ Object& RailFlash() {
     ions.life = {0.3f, 0.8f};
     ions.turbulence = 5;
     ions.colorOverLife = {kWhite, kCyan, kCyan.WithAlpha(0)};
-    AddParticles(flash, "Ions", ions);
+    AddEffectLayer(flash, "Ions", ions);
     return flash;
 }
 

@@ -1,6 +1,6 @@
 #include "content/weapons/gunsmith.h"
 #include "content/weapons/weapons.h"
-#include "content/workshop/particle_effects.h"
+#include "content/workshop/effect_layers.h"
 #include "devices/sprays/particle_effect.h"
 #include "devices/sprays/spray.h"
 #include "world/objects/splash.h"
@@ -62,12 +62,12 @@ Object& FlameStream() {
     light.additive = true;
     light.order = 51;
     light.collision = Splashing(false);
-    AddParticles(stream, "Light", light);
+    AddEffectLayer(stream, "Light", light);
 
     ParticleSettings embers = Sparks(0, {6, 12}, 20);
     embers.rate = 25;
     embers.loop = true;
-    AddParticles(stream, "Embers", embers);
+    AddEffectLayer(stream, "Embers", embers);
     return stream;
 }
 
@@ -83,7 +83,7 @@ Object& FrostStream() {
     flakes.sizeOverLife = {0.5f, 1, 1, 0};
     flakes.order = 51;
     flakes.collision = Splashing(false);
-    AddParticles(stream, "Flakes", flakes);
+    AddEffectLayer(stream, "Flakes", flakes);
     return stream;
 }
 
@@ -101,7 +101,7 @@ Object& AirStream() {
     spent.lifeLoss = 1;
     Object& stream = NewStream("Air", messages::Push,
                                {.rate = 9, .spread = 14, .life = 0.35f, .speed = 14, .color = kClear, .collision = spent});
-    AddParticles(stream, "Streaks",
+    AddEffectLayer(stream, "Streaks",
                  {.sprites = {"blasts/streak"},
                   .rate = 70,
                   .loop = true,
@@ -119,7 +119,7 @@ Object& AirStream() {
     haze.life = 0.4f;
     haze.alphaOverLife = {0.2f, 0.1f, 0};
     haze.collision = Splashing(false);
-    AddParticles(stream, "Haze", haze);
+    AddEffectLayer(stream, "Haze", haze);
     return stream;
 }
 
@@ -159,7 +159,7 @@ Object& Flamethrower() {
                          .grip = {12, 12},
                          .light = true});
     AddSpray(thrower, {53, 6.5f}, FlameStream, "sprays/flame");
-    AddParticles(thrower, "Pilot Light",
+    AddEffectLayer(thrower, "Pilot Light",
                  {.rate = 25,
                   .loop = true,
                   .direction = 50,

@@ -1,5 +1,6 @@
 #include "content/workshop/effects.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/layer_mask.h"
 #include "world/objects/particle_color_set.h"
 
@@ -19,8 +20,14 @@ Object& NewEffect(std::string name, ParticleSettings settings) {
     return effect;
 }
 
-ParticleSystem& AddEffectLayer(Object& effect, std::string name, ParticleSettings settings) {
-    return effect.AddChild(std::move(name)).Add<ParticleSystem>(std::move(settings));
+ParticleSystem& AddEffectLayer(Object& effect, std::string name, ParticleSettings settings, Vec2 localPosition) {
+    Object& layer = effect.AddChild(std::move(name), localPosition);
+    layer.tag = tags::Editor;
+    return layer.Add<ParticleSystem>(std::move(settings));
+}
+
+void AddEffectSound(Object& effect, std::string_view clip) {
+    effect.Add<AudioSource>(AudioSettings{.clip = clip, .playOnEnable = true, .followsTimeScale = true});
 }
 
 void MakeTintable(Object& effect, Color color) {

@@ -43,8 +43,16 @@ void RandomSoundPlayer::Play() {
     source->Play();
 }
 
+void RandomSoundPlayer::OnMessage(const Message& message) {
+    if (message.Is("Play")) Play();
+}
+
 void RemoveAfterAnimation::Remove() {
     Destroy(Owner());
+}
+
+void RemoveAfterAnimation::OnMessage(const Message& message) {
+    if (message.Is("Remove")) Remove();
 }
 
 } // namespace jovra

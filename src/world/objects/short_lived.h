@@ -30,19 +30,23 @@ private:
     Ref<AudioSource> source_;
 };
 
-/// For an event to call.
+/// For an event to call, or a clip with the message "Play".
 class RandomSoundPlayer : public Component {
 public:
     Ref<AudioSource> source;
     std::vector<SoundClip> sounds;
 
     void Play();
+
+    void OnMessage(const Message& message) override;
 };
 
-/// For the last event of an animation to call.
+/// For a clip that ends with the message "Remove".
 class RemoveAfterAnimation : public Component {
 public:
     void Remove();
+
+    void OnMessage(const Message& message) override;
 };
 
 } // namespace jovra

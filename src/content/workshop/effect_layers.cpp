@@ -1,26 +1,6 @@
-#include "content/workshop/particle_effects.h"
-
-#include "engine/audio/audio_source.h"
+#include "content/workshop/effect_layers.h"
 
 namespace jovra {
-
-Object& NewEffect(std::string name, ParticleSettings settings) {
-    Object& effect = NewTemplate(std::move(name));
-    effect.tag = tags::Particle;
-    settings.removeWhenDone = true;
-    effect.Add<ParticleSystem>(std::move(settings));
-    return effect;
-}
-
-ParticleSystem& AddParticles(Object& parent, std::string name, ParticleSettings settings, Vec2 localPosition) {
-    Object& child = parent.AddChild(std::move(name), localPosition);
-    child.tag = tags::Editor;
-    return child.Add<ParticleSystem>(std::move(settings));
-}
-
-void AddEffectSound(Object& effect, std::string_view clip) {
-    effect.Add<AudioSource>(AudioSettings{.clip = clip, .playOnEnable = true, .followsTimeScale = true});
-}
 
 std::vector<ParticleSprite> Puffs() {
     return {"blasts/puff_1", "blasts/puff_2", "blasts/puff_3"};
