@@ -1,9 +1,9 @@
 #include "content/catalogue.h"
 
-#include "content/living/living.h"
-#include "content/props/everyday_props.h"
 #include "content/explosives/explosives.h"
+#include "content/living/living.h"
 #include "content/melee/melee.h"
+#include "content/props/everyday_props.h"
 #include "content/props/lively_props.h"
 #include "content/weapons/weapons.h"
 #include "engine/core/world.h"

@@ -72,16 +72,17 @@ ParticleSettings Star(float size) {
 }
 
 ParticleSettings Shrapnel(float radius) {
-    return {.sprites = {"explosives/shrapnel"},
-            .burst = 10 + 4 * radius,
-            .life = {1.2f, 2.2f},
-            .speed = {4, 9 + 3 * radius},
-            .size = {0.04f, 0.1f},
-            .spin = {-700, 700},
-            .gravity = 1,
-            .colorOverLife = {Color::Hex(0xffb060), Color::Hex(0x808080), Color::Hex(0x808080), Color::Hex(0x808080, 0)},
-            .order = 54,
-            .collision = {.enabled = true, .bounce = 0.35f, .layers = MaskOf(layers::Ground)}};
+    return {
+        .sprites = {"explosives/shrapnel"},
+        .burst = 10 + 4 * radius,
+        .life = {1.2f, 2.2f},
+        .speed = {4, 9 + 3 * radius},
+        .size = {0.04f, 0.1f},
+        .spin = {-700, 700},
+        .gravity = 1,
+        .colorOverLife = {Color::Hex(0xffb060), Color::Hex(0x808080), Color::Hex(0x808080), Color::Hex(0x808080, 0)},
+        .order = 54,
+        .collision = {.enabled = true, .bounce = 0.35f, .layers = MaskOf(layers::Ground)}};
 }
 
 /// `radius` is that of the fireball, and `seconds` how long it burns.
@@ -222,7 +223,8 @@ Object& PressureWave() {
     Object& wave = NewWave("Pressure Wave", [](Object& on) -> Collider& { return on.Add<CircleCollider>(kRadius); });
     auto& ring = wave.Add<ExplosionWave>();
     ring.effector = wave.Get<PointEffector>();
-    ring.spriteRenderer = wave.Add<SpriteRenderer>(LoadSprite("blasts/ring", {.pixelsPerUnit = 400, .smooth = true}), 57);
+    ring.spriteRenderer =
+        wave.Add<SpriteRenderer>(LoadSprite("blasts/ring", {.pixelsPerUnit = 400, .smooth = true}), 57);
     return wave;
 }
 

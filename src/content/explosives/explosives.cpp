@@ -78,7 +78,8 @@ void DetonateAbove(Object& prop, float impactSpeed) {
 }
 
 Object& NewGrenade(std::string name, std::string_view sprite, const PixelShape& shape) {
-    Object& grenade = NewProp(std::move(name), {.sprite = sprite, .shapes = {shape}, .tag = tags::Weapon, .grip = Vec2(7, 9)});
+    Object& grenade =
+        NewProp(std::move(name), {.sprite = sprite, .shapes = {shape}, .tag = tags::Weapon, .grip = Vec2(7, 9)});
     grenade.Get<Body>()->SetAngularDrag(2);
     return grenade;
 }
@@ -87,7 +88,8 @@ Object& NewGrenade(std::string name, std::string_view sprite, const PixelShape& 
 
 Object& Grenade() {
     Object& grenade = NewGrenade("Grenade", "explosives/grenade", shapes::Capsule{2, 3, 10, 13});
-    AddCharge(grenade, {.radius = 5, .power = 3.5f, .damage = 45, .heat = 22, .fuse = 3, .fuseSound = "explosives/pin"});
+    AddCharge(grenade,
+              {.radius = 5, .power = 3.5f, .damage = 45, .heat = 22, .fuse = 3, .fuseSound = "explosives/pin"});
     AddFuseSparks(AddArmedLook(grenade), {7, 1});
     return grenade;
 }
@@ -109,7 +111,8 @@ Object& FlashGrenade() {
 
 Object& ImpactGrenade() {
     Object& grenade = NewGrenade("Impact Grenade", "explosives/impact_grenade", shapes::Circle{7, 9.5f, 5.8f});
-    AddCharge(grenade, {.radius = 4, .power = 4.5f, .damage = 40, .heat = 15, .fuse = 3, .fuseSound = "explosives/pin"});
+    AddCharge(grenade,
+              {.radius = 4, .power = 4.5f, .damage = 40, .heat = 15, .fuse = 3, .fuseSound = "explosives/pin"});
     AddWarningLight(AddArmedLook(grenade), {7, 3}, 0.4f, 0.25f);
     DetonateAbove(grenade, 9);
     return grenade;
@@ -136,11 +139,13 @@ Object& StickyCharge() {
 }
 
 Object& LandMine() {
-    Object& mine = NewProp("Land Mine", {.sprite = "explosives/land_mine",
-                                         .shapes = {shapes::Polygon{{{0, 9}, {0, 6}, {7, 2}, {17, 2}, {24, 6}, {24, 9}}}},
-                                         .tag = tags::Weapon,
-                                         .grip = Vec2(12, 5)});
-    AddCharge(mine, {.radius = 4, .power = 5, .damage = 70, .heat = 14, .fuse = 0.3f, .fuseSound = "explosives/mine_click"});
+    Object& mine =
+        NewProp("Land Mine", {.sprite = "explosives/land_mine",
+                              .shapes = {shapes::Polygon{{{0, 9}, {0, 6}, {7, 2}, {17, 2}, {24, 6}, {24, 9}}}},
+                              .tag = tags::Weapon,
+                              .grip = Vec2(12, 5)});
+    AddCharge(mine,
+              {.radius = 4, .power = 5, .damage = 70, .heat = 14, .fuse = 0.3f, .fuseSound = "explosives/mine_click"});
     AddWarningLight(AddArmedLook(mine), {12, 5.5f}, 0.5f, 0.1f);
     AddZone(mine, "Plate", shapes::Box{6, -1, 12, 4});
     mine.Add<LandMineDetonate>();
@@ -163,10 +168,10 @@ Object& ExplosiveBarrel() {
 }
 
 Object& HeavyBomb() {
-    Object& bomb =
-        NewProp("Heavy Bomb", {.sprite = "explosives/heavy_bomb",
-                               .shapes = {shapes::Polygon{{{0, 2}, {50, 2}, {62, 7}, {68, 15}, {62, 23}, {50, 28}, {0, 28}}}},
-                               .centreOfMass = Vec2(40, 15)});
+    Object& bomb = NewProp(
+        "Heavy Bomb", {.sprite = "explosives/heavy_bomb",
+                       .shapes = {shapes::Polygon{{{0, 2}, {50, 2}, {62, 7}, {68, 15}, {62, 23}, {50, 28}, {0, 28}}}},
+                       .centreOfMass = Vec2(40, 15)});
     AddCharge(bomb, {.radius = 16,
                      .power = 30,
                      .damage = 300,
@@ -192,21 +197,26 @@ Object& RocketRound() {
     DetonateAbove(rocket, 6);
     rocket.Add<Rocket>().wings = AddPart(rocket, "Fins", {.sprite = "firearms/rocket_fins", .at = {4, 4}});
     AddSound(rocket, "Motor",
-             {.clip = "sprays/flame_loop", .volume = 0.6f, .pitch = 1.8f, .loop = true, .playOnEnable = true, .followsTimeScale = true});
+             {.clip = "sprays/flame_loop",
+              .volume = 0.6f,
+              .pitch = 1.8f,
+              .loop = true,
+              .playOnEnable = true,
+              .followsTimeScale = true});
     AddEffectLayer(rocket, "Exhaust",
-                 {.sprites = Puffs(),
-                  .ratePerUnit = 11,
-                  .loop = true,
-                  .life = {0.3f, 0.55f},
-                  .speed = {0, 0.6f},
-                  .size = {0.25f, 0.4f},
-                  .angle = {0, 360},
-                  .sizeOverLife = {0.4f, 0.9f, 1.1f, 1.3f},
-                  .colorOverLife = {Color::Hex(0xfff8c0), Color::Hex(0xf08a30), Color::Hex(0xb8b5ac, 0.6f),
-                                    Color::Hex(0xb8b5ac, 0.45f), Color::Hex(0xb8b5ac, 0.3f),
-                                    Color::Hex(0xb8b5ac, 0.15f), Color::Hex(0xb8b5ac, 0)},
-                  .lit = false},
-                 AtPixel(rocket, {-2, 4}));
+                   {.sprites = Puffs(),
+                    .ratePerUnit = 11,
+                    .loop = true,
+                    .life = {0.3f, 0.55f},
+                    .speed = {0, 0.6f},
+                    .size = {0.25f, 0.4f},
+                    .angle = {0, 360},
+                    .sizeOverLife = {0.4f, 0.9f, 1.1f, 1.3f},
+                    .colorOverLife = {Color::Hex(0xfff8c0), Color::Hex(0xf08a30), Color::Hex(0xb8b5ac, 0.6f),
+                                      Color::Hex(0xb8b5ac, 0.45f), Color::Hex(0xb8b5ac, 0.3f),
+                                      Color::Hex(0xb8b5ac, 0.15f), Color::Hex(0xb8b5ac, 0)},
+                    .lit = false},
+                   AtPixel(rocket, {-2, 4}));
     return rocket;
 }
 

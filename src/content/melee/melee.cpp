@@ -33,17 +33,17 @@ Object& FrostBurst() {
                                               .colorTo = kWhite,
                                               .alphaOverLife = {0.7f, 0.35f, 0}});
     AddEffectLayer(burst, "Shards",
-                 {.sprites = {"blasts/icicle", "blasts/snowflake"},
-                  .burst = 45,
-                  .life = {0.7f, 1.6f},
-                  .speed = {2, 9},
-                  .size = {0.07f, 0.14f},
-                  .spin = {-400, 400},
-                  .gravity = 0.5f,
-                  .drag = 2.5f,
-                  .alphaOverLife = {1, 1, 0},
-                  .order = 51,
-                  .collision = {.enabled = true, .layers = MaskOf(layers::Ground)}});
+                   {.sprites = {"blasts/icicle", "blasts/snowflake"},
+                    .burst = 45,
+                    .life = {0.7f, 1.6f},
+                    .speed = {2, 9},
+                    .size = {0.07f, 0.14f},
+                    .spin = {-400, 400},
+                    .gravity = 0.5f,
+                    .drag = 2.5f,
+                    .alphaOverLife = {1, 1, 0},
+                    .order = 51,
+                    .collision = {.enabled = true, .layers = MaskOf(layers::Ground)}});
     AddEffectLayer(burst, "Shock", Shock(4.2f, kIce, 0.4f));
     AddEffectLayer(burst, "Glow", Glow(4, Color::Hex(0x63a6ec), 0.4f));
     AddEffectSound(burst, "blades/frost_burst");
@@ -93,7 +93,7 @@ Object& Knife() {
                                       .grip = Vec2(3.5f, 17),
                                       .burns = false,
                                       .floats = false,
-.order = kBladeOrder});
+                                      .order = kBladeOrder});
     knife.Get<Properties>()->canGlow = true;
     AddBlade(knife, knife, {3, 1, 3, 12}, 14);
     return knife;
@@ -104,7 +104,7 @@ Object& Sword() {
                                       .shapes = {shapes::Box{1, 43, 13, 3}, shapes::Box{6, 46, 3, 11}},
                                       .tag = tags::MelleeWeapon,
                                       .grip = Vec2(7.5f, 50),
-.order = kBladeOrder});
+                                      .order = kBladeOrder});
     AddBlade(sword, sword, {6, 1, 3, 42}, 32);
     return sword;
 }
@@ -115,7 +115,7 @@ Object& Spear() {
                                       .shapes = {shapes::Box{3, 24, 3, 75}},
                                       .tag = tags::MelleeWeapon,
                                       .grip = Vec2(4.5f, 60),
-.order = kBladeOrder});
+                                      .order = kBladeOrder});
     AddBlade(spear, spear, {2.5f, 1, 4, 23}, 42);
     return spear;
 }
@@ -125,8 +125,8 @@ Object& EnergyBlade() {
                                             .shapes = {shapes::Box{1, 1, 5, 12}},
                                             .tag = tags::MelleeWeapon,
                                             .grip = Vec2(3.5f, 8),
-.canBeActivated = true,
-.order = kBladeOrder});
+                                            .canBeActivated = true,
+                                            .order = kBladeOrder});
     auto& saber = hilt.Add<LightSaber>();
     saber.bladeMaterial = MakeUnlitMaterial(1);
     saber.bladeMaterial->look = Look::Energy;
@@ -154,25 +154,26 @@ Object& Hammer() {
 }
 
 Object& IceStaff() {
-    Object& staff = NewProp("Ice Staff", {.sprite = "blades/ice_staff",
-                                          .stuff = Stuff::Glass,
-                                          .shapes = {shapes::Polygon{{{7.5f, 0}, {14, 11}, {9.5f, 20}, {9.5f, 75},
-                                                                      {5.5f, 75}, {5.5f, 20}, {1, 11}}}},
-                                          .tag = tags::MelleeWeapon,
-                                          .grip = Vec2(7.5f, 45)});
+    Object& staff = NewProp(
+        "Ice Staff",
+        {.sprite = "blades/ice_staff",
+         .stuff = Stuff::Glass,
+         .shapes = {shapes::Polygon{{{7.5f, 0}, {14, 11}, {9.5f, 20}, {9.5f, 75}, {5.5f, 75}, {5.5f, 20}, {1, 11}}}},
+         .tag = tags::MelleeWeapon,
+         .grip = Vec2(7.5f, 45)});
     auto& frost = staff.Add<Staff>();
     frost.freezeEffect = Shared(FrostBurst);
     frost.localProperties = staff.Get<Properties>();
     AddEffectLayer(staff, "Glitter",
-                 {.sprites = {"blasts/snowflake"},
-                  .rate = 4,
-                  .loop = true,
-                  .shape = {.radius = 0.14f},
-                  .life = {0.8f, 1.4f},
-                  .size = {0.05f, 0.09f},
-                  .gravity = 0.03f,
-                  .alphaOverLife = {0, 1, 1, 0}},
-                 AtPixel(staff, {7.5f, 9}));
+                   {.sprites = {"blasts/snowflake"},
+                    .rate = 4,
+                    .loop = true,
+                    .shape = {.radius = 0.14f},
+                    .life = {0.8f, 1.4f},
+                    .size = {0.05f, 0.09f},
+                    .gravity = 0.03f,
+                    .alphaOverLife = {0, 1, 1, 0}},
+                   AtPixel(staff, {7.5f, 9}));
     return staff;
 }
 

@@ -16,9 +16,9 @@ Object& NewSyringe(std::string name, std::string_view effect, Color fluid) {
     syringe.effectName = effect;
     Sharpen(syringe, barrel, {3, 1, 3, 7});
 
-    Object& contents = AddPart(
-        barrel, "Fluid",
-        {.sprite = "blades/syringe_fluid", .at = {4.5f, 14}, .order = -1, .material = MakeUnlitMaterial(0.2f)});
+    Object& contents =
+        AddPart(barrel, "Fluid",
+                {.sprite = "blades/syringe_fluid", .at = {4.5f, 14}, .order = -1, .material = MakeUnlitMaterial(0.2f)});
     syringe.fluidRenderer = contents.Get<SpriteRenderer>();
     syringe.fluidRenderer->color = fluid;
     return barrel;

@@ -1,9 +1,9 @@
 #include "content/props/lively_props.h"
 
+#include "content/melee/bladesmith.h"
 #include "content/workshop/effect_layers.h"
 #include "content/workshop/pieces.h"
 #include "content/workshop/props.h"
-#include "content/melee/bladesmith.h"
 #include "devices/props/motion_props.h"
 #include "devices/props/temperature_props.h"
 #include "devices/sprays/liquids.h"
@@ -82,18 +82,18 @@ Object& TeaCup() {
     tea.breakable = MakeBreakable(cup, {.health = 5, .speed = 7.5f, .juice = kTea});
     tea.splash = cup.Get<Splash>();
     AddEffectLayer(cup, "Steam",
-                 {.sprites = Puffs(),
-                  .rate = 3,
-                  .loop = true,
-                  .shape = {.size = {0.08f, 0}},
-                  .life = {1, 1.5f},
-                  .size = 0.1f,
-                  .angle = {0, 360},
-                  .gravity = -0.035f,
-                  .turbulence = 0.25f,
-                  .sizeOverLife = {0.4f, 1.3f},
-                  .alphaOverLife = {0, 0.3f, 0.15f, 0}},
-                 AtPixel(cup, {5.5f, 0}));
+                   {.sprites = Puffs(),
+                    .rate = 3,
+                    .loop = true,
+                    .shape = {.size = {0.08f, 0}},
+                    .life = {1, 1.5f},
+                    .size = 0.1f,
+                    .angle = {0, 360},
+                    .gravity = -0.035f,
+                    .turbulence = 0.25f,
+                    .sizeOverLife = {0.4f, 1.3f},
+                    .alphaOverLife = {0, 0.3f, 0.15f, 0}},
+                   AtPixel(cup, {5.5f, 0}));
     return cup;
 }
 
@@ -124,21 +124,21 @@ Object& Cooler() {
     Object& zone = AddZone(cooler, "Cold", shapes::Box{0, -40, 52, 42}).Owner();
     zone.Add<JovraCooler>().freezeIgnore = cooler;
     AddEffectLayer(cooler, "Mist",
-                 {.sprites = {"blasts/puff_1", "blasts/puff_2"},
-                  .rate = 12,
-                  .loop = true,
-                  .shape = {.size = {0.8f, 0}},
-                  .direction = 90,
-                  .spread = 16,
-                  .life = {1.2f, 1.8f},
-                  .speed = {0.25f, 0.5f},
-                  .size = {0.2f, 0.34f},
-                  .angle = {0, 360},
-                  .sizeOverLife = {0.5f, 1.2f},
-                  .color = Color::Hex(0xc2f2f5),
-                  .alphaOverLife = {0, 0.3f, 0.18f, 0},
-                  .scaleWithObject = true},
-                 AtPixel(cooler, {26, 0}));
+                   {.sprites = {"blasts/puff_1", "blasts/puff_2"},
+                    .rate = 12,
+                    .loop = true,
+                    .shape = {.size = {0.8f, 0}},
+                    .direction = 90,
+                    .spread = 16,
+                    .life = {1.2f, 1.8f},
+                    .speed = {0.25f, 0.5f},
+                    .size = {0.2f, 0.34f},
+                    .angle = {0, 360},
+                    .sizeOverLife = {0.5f, 1.2f},
+                    .color = Color::Hex(0xc2f2f5),
+                    .alphaOverLife = {0, 0.3f, 0.18f, 0},
+                    .scaleWithObject = true},
+                   AtPixel(cooler, {26, 0}));
     return cooler;
 }
 
@@ -149,7 +149,7 @@ Object& Dart() {
                                     .grip = Vec2(10, 3.5f),
                                     .burns = false,
                                     .floats = false,
-.order = kBladeOrder});
+                                    .order = kBladeOrder});
     // Steering is a torque by mass, whatever the size: so small a thing needs the inertia of a larger one.
     dart.Get<Body>()->SetInertiaScale(6);
     dart.Add<FlyControl>().forceMultiplier = 3;
@@ -159,17 +159,18 @@ Object& Dart() {
     point.blades = {AddCollider(dart, shapes::Box{14, 2.5f, 5, 2}, Stuff::Metal)};
     AddZone(dart, "Point", shapes::Box{14, 3, 6.5f, 1});
     point.hitPos = AddMarker(dart, "Tip", {19, 3.5f});
-    point.rotation = -90;
+    point.hitPos->SetLocalAngle(-90); // Unlike `rotation`, this is mirrored with the dart.
     point.source = AddSound(dart, "Stab", {.volume = 0.5f});
     return dart;
 }
 
 Object& Fan() {
-    Object& fan = NewProp("Fan", {.sprite = "props/fan",
-                                  .shapes = {shapes::Polygon{{{14, 29}, {18, 29}, {18, 40}, {27, 42}, {27, 46},
-                                                              {5, 46}, {5, 42}, {14, 40}}}},
-                                  .tag = tags::Mechanic,
-                                  .centreOfMass = Vec2(16, 36)});
+    Object& fan = NewProp(
+        "Fan",
+        {.sprite = "props/fan",
+         .shapes = {shapes::Polygon{{{14, 29}, {18, 29}, {18, 40}, {27, 42}, {27, 46}, {5, 46}, {5, 42}, {14, 40}}}},
+         .tag = tags::Mechanic,
+         .centreOfMass = Vec2(16, 36)});
     AddCollider(fan, shapes::Circle{16, 15, 15}, Stuff::Rubber);
     AddPart(fan, "Blades", {.sprite = "props/fan_blades", .at = {16, 15}}).Add<RotatingVentel>();
     return fan;

@@ -34,15 +34,16 @@ SpriteRenderer& AddLamp(Object& gun, std::string_view sprite, Vec2 at, Color col
 }
 
 void Blink(ClipBuilder clip, SpriteRenderer& lamp, float brightest, float end) {
-    clip.Field(lamp, &SpriteRenderer::color, {{0, lamp.color}, {brightest, lamp.color.WithAlpha(1)}, {end, lamp.color}});
+    clip.Field(lamp, &SpriteRenderer::color,
+               {{0, lamp.color}, {brightest, lamp.color.WithAlpha(1)}, {end, lamp.color}});
 }
 
 } // namespace
 
 Object& Pistol() {
-    Object& pistol = NewWeapon("Pistol", {.sprite = "firearms/pistol",
-                                          .outline = {{1, 1}, {20, 1}, {20, 6}, {9, 8}, {8, 14}, {1, 14}},
-                                          .grip = {5, 9}});
+    Object& pistol = NewWeapon(
+        "Pistol",
+        {.sprite = "firearms/pistol", .outline = {{1, 1}, {20, 1}, {20, 6}, {9, 8}, {8, 14}, {1, 14}}, .grip = {5, 9}});
     Gun& gun = AddGun(
         pistol, {.muzzle = {20, 3.5f}, .ejector = Vec2(11, 2), .sound = "firearms/pistol", .flash = SmallMuzzlePuff});
     gun.damage = 45;
@@ -108,11 +109,10 @@ Object& Rifle() {
 }
 
 Object& Shotgun() {
-    Object& shotgun =
-        NewWeapon("Shotgun", {.sprite = "firearms/shotgun",
-                              .outline = {{0, 4}, {15, 1}, {52, 1}, {52, 5}, {42, 9}, {9, 9}, {0, 13}},
-                              .grip = {13, 6},
-                              .light = true});
+    Object& shotgun = NewWeapon("Shotgun", {.sprite = "firearms/shotgun",
+                                            .outline = {{0, 4}, {15, 1}, {52, 1}, {52, 5}, {42, 9}, {9, 9}, {0, 13}},
+                                            .grip = {13, 6},
+                                            .light = true});
     Gun& gun = AddGun(shotgun, {.muzzle = {52, 3},
                                 .ejector = Vec2(21, 4),
                                 .sound = "firearms/shotgun",
@@ -233,8 +233,8 @@ Object& GuidedGun() {
                                  .outline = {{0, 5}, {11, 1}, {20, 1}, {38, 7}, {38, 11}, {27, 18}, {7, 18}, {0, 14}},
                                  .grip = {10, 14},
                                  .light = true});
-    Gun& gun = AddGun(
-        guided, {.muzzle = {38, 9}, .sound = "firearms/guided_gun", .bullet = SeekerRound, .flash = SeekerFlash});
+    Gun& gun = AddGun(guided,
+                      {.muzzle = {38, 9}, .sound = "firearms/guided_gun", .bullet = SeekerRound, .flash = SeekerFlash});
     gun.damage = 80;
     gun.bulletsPerShot = 3;
     gun.recoil = -90;
@@ -242,8 +242,8 @@ Object& GuidedGun() {
     gun.spread = 2;
     gun.bulletForce = 0.06f;
 
-    Blink(AddShootingClip(guided, 0.4f), AddLamp(guided, "blasts/glow", {14.5f, 3.5f}, Color::Hex(0x7fd068), Vec2(0.2f)),
-          0.03f, 0.4f);
+    Blink(AddShootingClip(guided, 0.4f),
+          AddLamp(guided, "blasts/glow", {14.5f, 3.5f}, Color::Hex(0x7fd068), Vec2(0.2f)), 0.03f, 0.4f);
     return guided;
 }
 

@@ -22,7 +22,7 @@ Object& NewWeapon(std::string name, const WeaponDesign& design) {
                                                .tag = tags::Weapon,
                                                .grip = design.grip,
                                                .canBeActivated = true,
-.order = 2});
+                                               .order = 2});
     if (design.light) weapon.Get<Collider>()->SetMaterial(LightAlloy());
     return weapon;
 }

@@ -32,32 +32,30 @@ Object& ThrownDart() {
 
 Object& PulseWave() {
     constexpr Color kBlue = Color::Hex(0x8cc8ff);
-    Object& wave = NewEffect("Pulse", {.burst = 9,
-                                       .spread = 34,
-                                       .life = 0.35f,
-                                       .speed = 20,
-                                       .color = kClear,
-                                       .collision = {.enabled = true,
-                                                     .lifeLoss = 1,
-                                                     .report = true,
-                                                     .layers = ~MaskOf(layers::NoCollide)}});
+    Object& wave = NewEffect(
+        "Pulse", {.burst = 9,
+                  .spread = 34,
+                  .life = 0.35f,
+                  .speed = 20,
+                  .color = kClear,
+                  .collision = {.enabled = true, .lifeLoss = 1, .report = true, .layers = ~MaskOf(layers::NoCollide)}});
     wave.Add<ParticleEffect>().effectName = messages::Push;
     AddEffectLayer(wave, "Fronts",
-                 {.sprites = {"blasts/wavefront"},
-                  .rate = 30,
-                  .burst = 1,
-                  .duration = 0.12f,
-                  .spread = 0,
-                  .life = 0.42f,
-                  .speed = 20,
-                  .size = 1.6f,
-                  .height = 4,
-                  .drag = 1.2f,
-                  .alignToMotion = true,
-                  .sizeOverLife = {0.1f, 1},
-                  .color = kBlue,
-                  .alphaOverLife = {1, 0.6f, 0},
-                  .additive = true});
+                   {.sprites = {"blasts/wavefront"},
+                    .rate = 30,
+                    .burst = 1,
+                    .duration = 0.12f,
+                    .spread = 0,
+                    .life = 0.42f,
+                    .speed = 20,
+                    .size = 1.6f,
+                    .height = 4,
+                    .drag = 1.2f,
+                    .alignToMotion = true,
+                    .sizeOverLife = {0.1f, 1},
+                    .color = kBlue,
+                    .alphaOverLife = {1, 0.6f, 0},
+                    .additive = true});
     AddEffectLayer(wave, "Glow", Glow(2, kBlue, 0.3f));
     return wave;
 }

@@ -125,15 +125,15 @@ Object& NewBullet(std::string name, float speed, const Streak& streak) {
     bullet.HitSmoke = Shared(RubberHit);
     bullet.DefaultHit = Shared(DebrisHit);
     bullet.particle = AddEffectLayer(bullet.Owner(), "Bubbles",
-                                   {.sprites = {"blasts/bubble"},
-                                    .ratePerUnit = 6,
-                                    .loop = true,
-                                    .life = {0.4f, 0.9f},
-                                    .speed = {0, 0.3f},
-                                    .size = {0.04f, 0.1f},
-                                    .gravity = -0.15f,
-                                    .alphaOverLife = {0.9f, 0.7f, 0},
-                                    .playOnEnable = false});
+                                     {.sprites = {"blasts/bubble"},
+                                      .ratePerUnit = 6,
+                                      .loop = true,
+                                      .life = {0.4f, 0.9f},
+                                      .speed = {0, 0.3f},
+                                      .size = {0.04f, 0.1f},
+                                      .gravity = -0.15f,
+                                      .alphaOverLife = {0.9f, 0.7f, 0},
+                                      .playOnEnable = false});
     AddHead(bullet.Owner(), "firearms/bullet");
     return bullet.Owner();
 }

@@ -70,18 +70,18 @@ Object& NewEnergyFlash(std::string name, float size, Color color) {
 
 Object& NewShell(std::string name, const char* sprite, float length) {
     return NewEffect(std::move(name),
-                              {.sprites = {sprite},
-                               .burst = 1,
-                               .direction = 110,
-                               .spread = 30,
-                               .life = 2,
-                               .speed = {2, 3},
-                               .size = length,
-                               .spin = {500, 1100},
-                               .gravity = 1,
-                               .alphaOverLife = {1, 1, 1, 1, 0},
-                               .turnWithObject = true,
-                               .collision = {.enabled = true, .bounce = 0.4f, .layers = MaskOf(layers::Ground)}});
+                     {.sprites = {sprite},
+                      .burst = 1,
+                      .direction = 110,
+                      .spread = 30,
+                      .life = 2,
+                      .speed = {2, 3},
+                      .size = length,
+                      .spin = {500, 1100},
+                      .gravity = 1,
+                      .alphaOverLife = {1, 1, 1, 1, 0},
+                      .turnWithObject = true,
+                      .collision = {.enabled = true, .bounce = 0.4f, .layers = MaskOf(layers::Ground)}});
 }
 
 } // namespace

@@ -48,8 +48,8 @@ Object& FlameStream() {
     flames.spread = 8;
     flames.gravity = -0.35f;
     flames.turbulence = 7;
-    flames.colorOverLife = {Color::Hex(0xfffbe0), Color::Hex(0xffdc50),       Color::Hex(0xffa028),
-                            Color::Hex(0xf06018), Color::Hex(0xa02c18, 0.8f), Color::Hex(0x302828, 0.5f),
+    flames.colorOverLife = {Color::Hex(0xfffbe0),   Color::Hex(0xffdc50),       Color::Hex(0xffa028),
+                            Color::Hex(0xf06018),   Color::Hex(0xa02c18, 0.8f), Color::Hex(0x302828, 0.5f),
                             Color::Hex(0x302828, 0)};
     flames.lit = false;
     Object& stream = NewStream("Flames", messages::Ignite, flames);
@@ -99,22 +99,23 @@ Object& AirStream() {
     // Each gust is a hard shove, so they are few, and what shows is a separate layer.
     ParticleCollision spent = Splashing(true);
     spent.lifeLoss = 1;
-    Object& stream = NewStream("Air", messages::Push,
-                               {.rate = 9, .spread = 14, .life = 0.35f, .speed = 14, .color = kClear, .collision = spent});
+    Object& stream =
+        NewStream("Air", messages::Push,
+                  {.rate = 9, .spread = 14, .life = 0.35f, .speed = 14, .color = kClear, .collision = spent});
     AddEffectLayer(stream, "Streaks",
-                 {.sprites = {"blasts/streak"},
-                  .rate = 70,
-                  .loop = true,
-                  .shape = {.size = {0, 0.12f}},
-                  .spread = 16,
-                  .life = {0.2f, 0.4f},
-                  .speed = {11, 16},
-                  .size = 0.05f,
-                  .height = 0.02f,
-                  .turbulence = 14,
-                  .stretch = 0.03f,
-                  .alphaOverLife = {0.8f, 0.6f, 0},
-                  .collision = Splashing(false)});
+                   {.sprites = {"blasts/streak"},
+                    .rate = 70,
+                    .loop = true,
+                    .shape = {.size = {0, 0.12f}},
+                    .spread = 16,
+                    .life = {0.2f, 0.4f},
+                    .speed = {11, 16},
+                    .size = 0.05f,
+                    .height = 0.02f,
+                    .turbulence = 14,
+                    .stretch = 0.03f,
+                    .alphaOverLife = {0.8f, 0.6f, 0},
+                    .collision = Splashing(false)});
     ParticleSettings haze = Cloud(25, {10, 14}, 0.8f);
     haze.life = 0.4f;
     haze.alphaOverLife = {0.2f, 0.1f, 0};
@@ -153,45 +154,45 @@ void AddSpray(Object& device, Vec2 nozzle, Blueprint stream, const std::string& 
 } // namespace
 
 Object& Flamethrower() {
-    Object& thrower = NewWeapon(
-        "Flamethrower", {.sprite = "sprays/flamethrower",
-                         .outline = {{0, 4}, {52, 3}, {52, 10}, {37, 11}, {36, 21}, {19, 21}, {9, 16}, {0, 13}},
-                         .grip = {12, 12},
-                         .light = true});
+    Object& thrower = NewWeapon("Flamethrower",
+                                {.sprite = "sprays/flamethrower",
+                                 .outline = {{0, 4}, {52, 3}, {52, 10}, {37, 11}, {36, 21}, {19, 21}, {9, 16}, {0, 13}},
+                                 .grip = {12, 12},
+                                 .light = true});
     AddSpray(thrower, {53, 6.5f}, FlameStream, "sprays/flame");
     AddEffectLayer(thrower, "Pilot Light",
-                 {.rate = 25,
-                  .loop = true,
-                  .direction = 50,
-                  .spread = 30,
-                  .life = 0.16f,
-                  .speed = 0.5f,
-                  .size = 0.04f,
-                  .sizeOverLife = {1, 1, 0.3f},
-                  .colorOverLife = {Color::Hex(0x63a6ec), Color::Hex(0xfbe88a), Color::Hex(0xe07b24)},
-                  .lit = false,
-                  .localSpace = true,
-                  .scaleWithObject = true},
-                 AtPixel(thrower, {51, 11.5f}));
+                   {.rate = 25,
+                    .loop = true,
+                    .direction = 50,
+                    .spread = 30,
+                    .life = 0.16f,
+                    .speed = 0.5f,
+                    .size = 0.04f,
+                    .sizeOverLife = {1, 1, 0.3f},
+                    .colorOverLife = {Color::Hex(0x63a6ec), Color::Hex(0xfbe88a), Color::Hex(0xe07b24)},
+                    .lit = false,
+                    .localSpace = true,
+                    .scaleWithObject = true},
+                   AtPixel(thrower, {51, 11.5f}));
     return thrower;
 }
 
 Object& Freezer() {
-    Object& freezer = NewWeapon(
-        "Freezer", {.sprite = "sprays/freezer",
-                    .outline = {{0, 8}, {9, 1}, {27, 1}, {44, 5}, {44, 15}, {28, 19}, {5, 21}, {0, 15}},
-                    .grip = {8, 16},
-                    .light = true});
+    Object& freezer =
+        NewWeapon("Freezer", {.sprite = "sprays/freezer",
+                              .outline = {{0, 8}, {9, 1}, {27, 1}, {44, 5}, {44, 15}, {28, 19}, {5, 21}, {0, 15}},
+                              .grip = {8, 16},
+                              .light = true});
     AddSpray(freezer, {45, 10}, FrostStream, "sprays/frost");
     return freezer;
 }
 
 Object& Extinguisher() {
-    Object& extinguisher = NewWeapon(
-        "Extinguisher", {.sprite = "sprays/extinguisher",
-                         .outline = {{1, 1}, {24, 1}, {24, 9}, {12, 7}, {14, 12}, {14, 32}, {0, 32}, {0, 11}},
-                         .grip = {4, 5},
-                         .light = true});
+    Object& extinguisher =
+        NewWeapon("Extinguisher", {.sprite = "sprays/extinguisher",
+                                   .outline = {{1, 1}, {24, 1}, {24, 9}, {12, 7}, {14, 12}, {14, 32}, {0, 32}, {0, 11}},
+                                   .grip = {4, 5},
+                                   .light = true});
     AddSpray(extinguisher, {25, 5}, FoamStream, "sprays/foam");
     return extinguisher;
 }

@@ -93,11 +93,28 @@ void BladeScript::OnContactBegin(const Contact& contact) {
     if (!Contains(stab->passed, contact.other)) {
         stab->passed.emplace_back(contact.other);
         for (const Ref<Collider>& blade : blades) Get<Properties>()->AddCollidersIgnore(*blade, contact.other);
+        DriveIn(*stab->body, contact.relativeVelocity);
+    } else {
+        DriveIn(*stab->body, {});
     }
 
     const Ref<HumanController> part = contact.other.Get<HumanController>();
     if (!part || contact.OtherObject().tag != tags::Ragdoll) return;
     for (const ContactPoint& point : contact.points) Pierce(*part, point.position);
+}
+
+// A contact has been solved as a collision by the time it is reported, so a thrown blade would bounce off its victim,
+// or out again by its hilt. This makes the two close at least as fast as `relativeVelocity` says.
+void BladeScript::DriveIn(Body& victim, Vec2 relativeVelocity) const {
+    const Ref<Body> own = Get<Body>();
+    if (!own) return;
+    const auto yielding = [](const Body& body) { return body.IsDynamic() ? 1 / body.Mass() : 0; };
+    const Vec2 along = PointingDirection();
+    const float lost = Dot(victim.Velocity() - own->Velocity() - relativeVelocity, along);
+    if (lost <= 0) return;
+    const Vec2 impulse = along * lost / (yielding(*own) + yielding(victim));
+    own->AddImpulse(impulse);
+    victim.AddImpulse(-impulse);
 }
 
 void BladeScript::Pierce(HumanController& part, Vec2 point) {

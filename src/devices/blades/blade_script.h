@@ -47,6 +47,7 @@ private:
     bool MeetsHeadOn(const Collider& other) const;
     bool CanStab(const Collider& other) const;
     Stab* StabIn(const Ref<Body>& body);
+    void DriveIn(Body& victim, Vec2 relativeVelocity) const;
     void Release(const Stab& stab) const;
 
     std::vector<Stab> stabs_;

@@ -19,6 +19,17 @@ constexpr float kEntryDepth = 0.005f; // Entering costs as much as this far insi
 constexpr float kSinkSpeed = 0.2f;
 constexpr float kWaterBraking = 150;
 constexpr float kWaterEffectSeconds = 0.005f;
+constexpr float kProbeStep = 0.01f;
+constexpr float kLongestPassage = 8;
+constexpr float kShortOfExit = 0.05f;
+
+/// Where a line that enters a collider at a point of its outline comes out again.
+Vec2 FarSide(const Collider& collider, Vec2 entry, Vec2 normal, Vec2 direction) {
+    const Vec2 start = entry - normal * kProbeStep / 2.f;
+    float depth = 0;
+    while (depth < kLongestPassage && collider.Contains(start + direction * depth)) depth += kProbeStep;
+    return entry + direction * depth;
+}
 
 std::optional<float> CostPerUnit(char code) {
     switch (code) {
@@ -46,11 +57,21 @@ void Bullet::OnStart() {
 }
 
 Vec2 Bullet::Steer() {
-    return FlightVelocity(angle, speed) - Vec2(0, kSinkSpeed);
+    std::erase_if(passages_,
+                  [](const Passage& passage) { return !passage.collider || !passage.collider->IsAttached(); });
+
+    // One step could carry it far beyond an obstacle, and into what shelters there, before it has paid for the way.
+    float allowed = speed;
+    for (const Passage& passage : passages_) {
+        const float left = Dot(passage.exit - Owner().Position(), Owner().Right()) - kShortOfExit;
+        allowed = Clamp(left / kStepSeconds, 0, allowed);
+    }
+    return FlightVelocity(angle, allowed) - Vec2(0, kSinkSpeed);
 }
 
 void Bullet::OnContactBegin(const Contact& contact) {
-    entries_.push_back({contact.other, contact.points.back().position});
+    const Vec2 entry = contact.other.ClosestPoint(contact.points.back().position);
+    passages_.push_back({contact.other, entry, FarSide(contact.other, entry, contact.normal, Owner().Right())});
     if (!Strike(contact)) return;
     ImpactEffect(contact.other, false);
     hitPenetration(MaterialName(contact.other), kEntryDepth);
@@ -58,10 +79,10 @@ void Bullet::OnContactBegin(const Contact& contact) {
 
 void Bullet::OnContactEnd(const Contact& contact) {
     Collider& left = contact.other;
-    const auto entry = std::ranges::find_if(entries_, [&left](const Entry& each) { return each.collider == left; });
-    if (entry == entries_.end()) return;
-    const float path = Distance(entry->point, left.ClosestPoint(Owner().Position()));
-    entries_.erase(entry);
+    const auto passage = std::ranges::find(passages_, Ref<Collider>(left), &Passage::collider);
+    if (passage == passages_.end()) return;
+    const float path = Distance(passage->entry, passage->exit);
+    passages_.erase(passage);
 
     if (left.GetMaterial()) {
         hitPenetration(MaterialName(left), path);

@@ -45,10 +45,11 @@ void Projectile::OnStart() {
         trail->widthMultiplier = Owner().LocalScale().x * trailWidth_;
 }
 
-// Also before each step: a slow frame holds several, and an impact in one of them has stopped the body.
+// Also before each step, because a slow frame holds several: an impact in one must not stop it for the rest, and one
+// that is spent must not fly on until the frame ends.
 void Projectile::Fly() {
     Owner().SetAngle(angle);
-    Get<Body>()->SetVelocity(Steer());
+    Get<Body>()->SetVelocity(IsDoomed() ? Vec2() : Steer());
     if (speed < kSlowestSpeed || IsFarOutsideMap(Owner().Position())) Destroy(Owner());
 }
 

@@ -65,9 +65,10 @@ public:
     void OnTriggerStay(Collider& other) override;
 
 private:
-    struct Entry {
+    struct Passage {
         Ref<Collider> collider;
-        Vec2 point;
+        Vec2 entry;
+        Vec2 exit;
     };
 
     Vec2 Steer() override;
@@ -76,8 +77,8 @@ private:
     void ImpactEffect(Collider& hit, bool reversed);
     void ShowDebris(const Object& hit, Vec2 point, float direction) const;
 
-    /// Where it entered each collider that it has not left: it may reach the next before it is out of the last.
-    std::vector<Entry> entries_;
+    /// Its ways through the colliders that it has not left: body parts and clothes overlap.
+    std::vector<Passage> passages_;
 };
 
 /// A bolt of light that ends at the first object with a material.

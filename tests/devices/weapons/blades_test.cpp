@@ -46,7 +46,7 @@ TEST_P(Blades, EachSinksInHoldsWoundsAndComesOutWhole) {
             const Ref<BladeScript> blade = Level(name, At(-0.6f, 3.4f));
             const Ref<Collider> skin = (target == "Human" ? victim->Find("UpperBody") : victim)->Get<Collider>();
 
-            Push(*blade, 0.6f, 3);
+            Push(*blade, 0.67f, 3);
             StateOf(blade->Owner()).gravity = true;
             Wait(0.5f);
             EXPECT_FALSE(blade->hitObjects().empty());
@@ -64,7 +64,7 @@ TEST_P(Blades, EachSinksInHoldsWoundsAndComesOutWhole) {
 }
 
 TEST_P(Blades, AThrownKnifeSticksInWoodButNotInSteel) {
-    for (const float speed : {4.f, 12.f, 30.f}) {
+    for (const float speed : {2.f, 3.f, 4.f, 5.f, 12.f, 30.f}) {
         for (const std::string target : {"Plank", "Steel Beam"}) {
             SCOPED_TRACE(testing::Message() << target << " at " << speed);
             Reset();
@@ -73,6 +73,7 @@ TEST_P(Blades, AThrownKnifeSticksInWoodButNotInSteel) {
             knife->Get<Body>()->SetVelocity(Ahead({speed, 0}));
             Wait(0.8f);
             EXPECT_EQ(knife->hitObjects().size(), target == "Plank" ? 1u : 0u);
+            EXPECT_EQ(Reach(*knife) > 0, target == "Plank");
         }
     }
 }
@@ -102,7 +103,7 @@ TEST_P(Blades, EachSyringeSticksAndHasItsEffect) {
         {"Regeneration Syringe", [](Part part) { return part.health == kFullHealth; }},
         {"Acid Syringe", [](Part part) { return part.Get<Effects>()->acidMultiply > 0; }},
         {"Immortality Syringe", [](Part part) { return part.IsLastinglyImmortal(); }},
-        {"Gill Syringe", [](Part part) { return part.headScript->GILLS; }},
+        {"Gill Syringe", [](Part part) { return part.headScript->canBreathUnderWater; }},
     };
     for (const auto& [name, hasEffect] : syringes) {
         SCOPED_TRACE(name);

@@ -96,7 +96,7 @@ TEST_P(Firearms, BulletsGoAsFarAsTheirGunAllowsAtAnyFrameRate) {
             SCOPED_TRACE(testing::Message() << shot.gun << " at " << shot.cover << ", dt " << frameSeconds);
             Reset();
             Mount(shot.cover, At(3, shot.cover == std::string("Human") ? 3 : 3.35f), shot.coverAngle);
-            const Ref<Object> behind = Mount("Human", At(4, 3));
+            const Ref<Object> behind = Mount("Human", At(3.7f, 3));
             RunFrame();
             Aim(shot.gun, At(0, 3.35f))->Shoot(true);
             for (float time = 0; time < 0.3f; time += frameSeconds) world.RunFrame(frameSeconds);
@@ -130,7 +130,7 @@ TEST_P(Firearms, FireIntoTheSkyLeavesNothingBehind) {
     minigun->activationInput = 1;
     Wait(60);
     minigun->activationInput = 0;
-    Wait(10);
+    Wait(8);
     EXPECT_GT(*shots, 1000);
     EXPECT_EQ(CountObjects(), before);
     EXPECT_EQ(TimesPlayed("firearms/minigun_spin"), 1u) << "the motor runs on between bursts";

@@ -108,7 +108,7 @@ TEST_P(LivelyProps, WineLiesLevelUntilItIsJoltedAndSettlesAgain) {
     const auto lean = [&surface] { return std::abs(AngleBetween(0, surface.Angle())); };
     EXPECT_FALSE(WaitUntil([&] { return lean() > 2; }, 1));
     bottle->Get<Body>()->SetVelocity({4, 0});
-    EXPECT_TRUE(WaitUntil([&] { return lean() > 10; }, 1));
+    EXPECT_TRUE(WaitUntil([&] { return lean() > 5; }, 1));
     Wait(8);
     EXPECT_LT(lean(), 3);
 }

@@ -58,7 +58,9 @@ protected:
 
     static Vec2 VelocityOf(const Ref<Object>& object) { return object->Get<Body>()->Velocity(); }
 
-    static int CountObjects() {
+    /// Waits for the scene's transition to be gone first.
+    int CountObjects() {
+        Wait(2);
         int count = 0;
         ForEachObject([&count](const Object&) { ++count; });
         return count;

@@ -16,14 +16,16 @@ TEST_P(Sprays, EachDoesItsWorkAndDoesItAgain) {
     };
     const auto nothing = [](Properties&) {};
     const auto stainAndLight = [](Properties& crate) {
-        GlobalSetting::decalManager->AddDecal(crate.Owner(), decal_kinds::Splatter, crate.Owner().Position3(), {}, kBlack);
+        GlobalSetting::decalManager->AddDecal(crate.Owner(), decal_kinds::Splatter, crate.Owner().Position3(), {},
+                                              kBlack);
         crate.Ignite();
     };
     const Case cases[] = {
         {"Flamethrower", nothing, [](const Properties& crate) { return crate.isOnFire; }},
         {"Freezer", nothing,
          [](const Properties& crate) { return crate.thisMaterial->GetFloat(material_keys::kFreezeScale) > 0.9f; }},
-        {"Extinguisher", stainAndLight, [](const Properties& crate) { return !crate.isOnFire && crate.decals.empty(); }},
+        {"Extinguisher", stainAndLight,
+         [](const Properties& crate) { return !crate.isOnFire && crate.decals.empty(); }},
         {"Blower", nothing, [](const Properties& crate) { return crate.velocity.x * Facing() > 3; }},
     };
     for (const Case& each : cases) {
