@@ -1,6 +1,7 @@
 #include "content/sandbox/sandbox.h"
 
 #include "content/catalogue.h"
+#include "content/joints/joint_tool.h"
 #include "content/maps/maps.h"
 #include "content/sandbox/context_menu_template.h"
 #include "content/sandbox/gesture_aids.h"
@@ -8,7 +9,6 @@
 #include "content/sandbox/toolbars.h"
 #include "content/sandbox/tutorials.h"
 #include "content/workshop/world_services.h"
-#include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/builders.h"
 #include "shell/ads_manager.h"
@@ -58,11 +58,6 @@ void AddServices(const SceneFrame& frame) {
     registry.rotationTutorialPublic = Shared(RotationTutorial);
     registry.selectTutorialPublic = Shared(SelectTutorial);
     registry.weaponTutorialPublic = Shared(WeaponTutorial);
-
-    Object& anchor = NewObject("World Anchor");
-    anchor.tag = tags::Bound;
-    anchor.Add<Body>(BodyType::Static);
-    registry.defaultConstraintBodyPublic = anchor;
 }
 
 } // namespace
@@ -77,6 +72,7 @@ Sandbox BuildSandboxWithoutMap() {
     AddGestureAids(sandbox);
     AddSpawnDrawer(sandbox);
     ui::Button& settingsButton = AddToolbars(sandbox);
+    AddJointTool(sandbox);
 
     // The canvas's last three children draw over context menus.
     AddPauseNotice(sandbox);

@@ -42,6 +42,11 @@ void LineRenderer::Paint(Painter& painter) {
         for (Vec2& point : drawn) point = toWorld.Point(point);
     }
     PaintThrough(painter, drawn, closed);
+
+    if (!cap) return;
+    painter.SetMaterial(nullptr);
+    painter.Stamp(cap.get(), drawn[0], cap->Size(), AngleOf(drawn[1] - drawn[0]), kWhite);
+    painter.Stamp(cap.get(), drawn.back(), cap->Size(), AngleOf(drawn.rbegin()[1] - drawn.back()), kWhite);
 }
 
 void TrailRenderer::Mark() {

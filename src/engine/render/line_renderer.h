@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
 
 #include <deque>
 
@@ -34,6 +35,9 @@ public:
     /// objects that the ends of a world-space line are fixed to, and the line is drawn where they are.
     Ref<Object> startFollows;
     Ref<Object> endFollows;
+
+    /// Shown on both ends at its own size and without the line's material, its right pointing into the line.
+    SpritePtr cap;
 
     void Paint(Painter& painter) override;
 };

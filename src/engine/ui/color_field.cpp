@@ -1,5 +1,6 @@
 #include "engine/ui/color_field.h"
 
+#include "engine/core/hsv.h"
 #include "engine/render/painter.h"
 #include "engine/ui/canvas.h"
 
@@ -11,18 +12,8 @@ constexpr float kHueBarShare = 0.15f;
 constexpr float kGapShare = 0.04f;
 constexpr float kMarkerShare = 0.065f;
 
-constexpr int kHueSectors = 6;
 /// Colours are blended linearly over triangles, which the shades are not: the field is drawn in narrow strips.
 constexpr int kShadeStrips = 32;
-
-/// All three from 0 to 1.
-Color FromHsv(float hue, float saturation, float brightness) {
-    const auto channel = [&](float offset) {
-        const float sector = std::fmod(offset + hue * kHueSectors, kHueSectors);
-        return brightness * (1 - saturation * Clamp01(std::min(sector, 4 - sector)));
-    };
-    return {channel(5), channel(3), channel(1)};
-}
 
 float HueOf(const Color& c, float high, float spread) {
     const float sector = high == c.r   ? (c.g - c.b) / spread

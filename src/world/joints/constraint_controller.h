@@ -11,7 +11,6 @@ class Toggle;
 }
 
 class AudioSource;
-class Collider;
 class Joint;
 struct JointKind;
 
@@ -33,7 +32,6 @@ public:
     Ref<Object> DeleteEffect;
 
     Ref<AudioSource> voice; ///< Plays the sounds of the tool, also while paused.
-    SoundClip deleteSound;
     SoundClip activateSound;
     SoundClip levitateSound;
 
@@ -57,6 +55,8 @@ public:
 
     Vec2 Snap(Vec2 vec) const;
     bool IsPointerOverUIObject();
+    /// Through `voice`.
+    void Play(const SoundClip& clip) const;
 
     void OnFrame() override;
 
@@ -77,7 +77,6 @@ private:
     void Delete(Object& object);
     void Activate() const;
     void Levitate();
-    void Play(const SoundClip& clip) const;
 
     Ref<Object> MakeLineJoint(const JointKind& kind, const Link& link) const;
     Ref<Object> MakePin(const JointKind& kind, const Link& link) const;
