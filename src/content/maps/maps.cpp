@@ -11,7 +11,7 @@ namespace {
 constexpr float kCameraZ = -10;
 
 /// Where the camera starts on each map.
-constexpr Vec2 kBladeStart{27, 8};
+constexpr Vec2 kBladeStart{28, 7.6f};
 constexpr Vec2 kDefaultStart{20, 2.4f};
 constexpr Vec2 kFlatgrassStart{100, 2.4f};
 constexpr Vec2 kHillsStart{22, 3.6f};
@@ -59,8 +59,8 @@ Object& Blade() {
     const Profile floor =
         Profile(24).Level(-4).Wall(6).Level(28).Line({32, 0}).Level(41).Line({45, 6}).Level(78).Wall(24);
     Object& map = NewMap("Blade", "blade", floor, {.foot = {kBladeStart.x, 6}, .sun = std::nullopt});
-    AddRotor(map, {33.9f, 4}, 0, -260);
-    AddRotor(map, {39.1f, 4}, 45, 260);
+    AddRotor(map, {33.9f, 4}, 0, -480);
+    AddRotor(map, {39.1f, 4}, 45, 480);
     return map;
 }
 
@@ -79,7 +79,7 @@ Object& Hills() {
     land.Level(-6).Slope({14, 1}).Level(24).Slope({36, 3.6f}).Slope({48, 0.4f}).Slope({66, 6}).Slope({78, 3.4f});
     land.Slope({92, 8}).Level(98).Slope({120, 0}).Level(128).Slope({138, 2}).Slope({146, 1}).Slope({172, 9});
     return NewMap("Hills", "hills", land,
-                  {.foot = {kHillsStart.x, 0.9f}, .scale = 1.15f, .sun = Vec2(-3, 5), .climbs = true});
+                  {.foot = {kHillsStart.x, 0.9f}, .scale = 1.15f, .sun = Vec2(3, 5.1f), .climbs = true});
 }
 
 /// Ledges lead up the near side; the far side is nearly sheer.
@@ -89,7 +89,7 @@ Object& Mountain() {
     rock.Line({52, 23}).Line({57, 27}).Line({60, 33}).Line({63, 36}).Level(68).Line({70, 31}).Line({73, 28});
     rock.Line({76, 19}).Level(79).Line({82, 10}).Line({87, 6}).Line({90, 2}).Line({97, 0}).Level(130);
     return NewMap("Mountain", "mountain", rock,
-                  {.foot = {kMountainStart.x, 0}, .scale = 0.9f, .sun = Vec2(-4.4f, 6.2f), .climbs = true});
+                  {.foot = {kMountainStart.x, 0}, .scale = 0.9f, .sun = Vec2(-1.6f, 6), .climbs = true});
 }
 
 /// A half-pipe with a table, a spine, rollers, and a long drop into a jump.
@@ -98,7 +98,7 @@ Object& Skate() {
     park.Level(11).Ramp({15.4f, 0}).Level(24).Line({26.4f, 1}).Level(29).Line({31.4f, 0}).Level(37).Ramp({40.6f, 2.6f});
     park.Level(41.2f).Ramp({44.8f, 0}).Level(50).Slope({53, 0.8f}).Slope({56, 0}).Slope({59, 0.8f}).Slope({62, 0});
     park.Level(66).Line({74, 2.4f}).Level(76).Wall(0).Level(82).Wall(2.4f).Ramp({89, 0}).Level(92).Ramp({106, 11});
-    return NewMap("Skate", "skate", park, {.foot = {kSkateStart.x, 0}, .scale = 1.1f, .sun = Vec2(2.4f, 5.6f)});
+    return NewMap("Skate", "skate", park, {.foot = {kSkateStart.x, 0}, .scale = 1.1f, .sun = Vec2(2.4f, 5.1f)});
 }
 
 /// Three flights up a stepped temple, and a steeper one down behind it.
@@ -107,13 +107,13 @@ Object& Stairs() {
     Profile temple(0);
     temple.Level(20).Steps(16, kStep).Level(37).Steps(16, kStep).Level(54).Steps(16, kStep).Level(76);
     temple.Steps(24, {1, -1}).Level(120);
-    return NewMap("Stairs", "stairs", temple, {.foot = {kStairsStart.x, 0}, .sun = Vec2(-3, 4.4f), .climbs = true});
+    return NewMap("Stairs", "stairs", temple, {.foot = {kStairsStart.x, 0}, .sun = Vec2(1.2f, 4.4f), .climbs = true});
 }
 
 /// A walled courtyard that fits on one screen.
 Object& Tiny() {
     const Profile court = Profile(5).Level(0).Wall(0).Level(14).Wall(5);
-    return NewMap("Tiny", "tiny", court, {.foot = {kTinyStart.x, 0}, .sun = Vec2(-3.4f, 5.7f)});
+    return NewMap("Tiny", "tiny", court, {.foot = {kTinyStart.x, 0}, .sun = Vec2(3.6f, 4.9f)});
 }
 
 /// Two beaches, and between them shallows and a lagoon nine units deep.
