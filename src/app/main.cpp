@@ -7,7 +7,7 @@ int main(int argc, char** argv) try {
     using namespace jovra;
 
     GameOptions game;
-    WindowOptions window{.title = "Jovra"};
+    WindowOptions window{.title = "Jovra", .icon = Folders().assets / "sprites/menu/icon.png"};
 
     CLI::App app("Jovra, a 2D physics sandbox", "jovra");
     AddCommonOptions(app, Folders(), game, window.size);

@@ -4,6 +4,7 @@
 #include "content/maps/backdrop.h"
 #include "content/maps/ground.h"
 #include "content/shell/scene_frame.h"
+#include "content/workshop/props.h"
 #include "content/workshop/world_services.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -38,8 +39,10 @@ public:
         cast_.Add<BackdropCast>();
     }
 
-    Object& Put(std::string_view item, Vec2 at, float angle = 0) {
-        Object& copy = Clone(ItemTemplate(item), cast_);
+    Object& Put(std::string_view item, Vec2 at, float angle = 0) { return Put(ItemTemplate(item), at, angle); }
+
+    Object& Put(Object& original, Vec2 at, float angle = 0) {
+        Object& copy = Clone(original, cast_);
         copy.SetLocalPosition(at);
         copy.SetLocalAngle(angle);
         return copy;
@@ -78,17 +81,29 @@ Object& Stroll() {
     return scene.Finish();
 }
 
-[[maybe_unused]] Object& Demolition() {
+Object& Demolition() {
     Tableau scene("Demolition", "flatgrass", Profile(0).Level(0));
     scene.StackCrates({0.2f, 0}, 3);
     scene.Cue(0, scene.Throw("Grenade", {-3.2f, 1.5f}, {2.2f, 3}), messages::Active);
     return scene.Finish();
 }
 
+Object& Marble() {
+    Object& marble = NewTemplate("Marble");
+    marble.Add<SpriteRenderer>(LoadDrawing("menu/marble"));
+    marble.Add<Body>();
+    AddCollider(marble, shapes::Round{}, Stuff::Rubber);
+    marble.Add<RandomColor>();
+    return marble;
+}
+
 Object& Tumble() {
     Tableau scene("Tumble", "stairs", Profile(2).Level(-1.8f).Steps(5, {0.6f, -0.4f}));
     scene.Throw("Human", {-2.6f, 2.9f}, {2.8f, 0.5f}, -70);
-    for (const float late : {0.f, 1.f, 2.f}) scene.Throw("Rubber Ball", {-4 - 1.6f * late, 3 + late}, {2.2f, 0});
+    for (int i = 0; i < 12; ++i) {
+        const Vec2 from = Vec2(-4, 3) + static_cast<float>(i) * Vec2(-0.35f, 0.25f);
+        scene.Put(Shared(Marble), from).Get<Body>()->SetVelocity({2.4f, 0});
+    }
     return scene.Finish();
 }
 
@@ -132,7 +147,8 @@ void AddMenuBackdrops(const SceneFrame& frame) {
                                             .group = MixerGroup::Ambient,
                                             .spatialBlend = 0});
     auto& skins = director.Add<ChangeMenuSkins>();
-    for (const Blueprint backdrop : {Stroll, Tumble, Bonfire, Smash}) skins.scenes.emplace_back(Shared(backdrop));
+    for (const Blueprint backdrop : {Stroll, Demolition, Tumble, Bonfire, Smash})
+        skins.scenes.emplace_back(Shared(backdrop));
     skins.image = AddCover(frame);
     skins.cam = frame.camera;
 }

@@ -1,5 +1,7 @@
 #include "engine/platform/window.h"
 
+#include "engine/io/picture.h"
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -18,6 +20,17 @@ constexpr glm::ivec2 kSmallestSize{320, 180};
 bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+void SetIcon(SDL_Window* window, const Picture& picture) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    const std::ptrdiff_t pitch = surface->pitch;
+    for (int row = 0; row < picture.height; ++row)
+        std::copy_n(picture.pixels.begin() + (picture.height - 1 - row) * pitch, pitch,
+                    static_cast<std::uint8_t*>(surface->pixels) + row * pitch);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 } // namespace
@@ -59,6 +72,7 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
     if (!native_->context) Fail("OpenGL ES 3 is not available");
 
     if (options.displayless) return;
+    if (const auto icon = ReadPicture(options.icon)) SetIcon(native_->window, *icon);
     SDL_SetWindowMinimumSize(native_->window, kSmallestSize.x, kSmallestSize.y);
     SDL_GL_SetSwapInterval(1);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/io/files.h"
+
 #include <glm/vec2.hpp>
 
 #include <memory>
@@ -9,6 +11,7 @@ namespace jovra {
 
 struct WindowOptions {
     std::string title{};
+    Path icon{};                ///< A PNG file.
     glm::ivec2 size{1280, 720}; ///< In the desktop's points; a dense screen gives more pixels than that.
     bool fullscreen = false;
     bool displayless = false; ///< Needs no display and shows nothing: for tests and screenshots.
