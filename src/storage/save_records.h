@@ -33,7 +33,7 @@ struct HumanData {
 
 struct MechanicData {
     float activationInput = 0;
-    std::vector<float> floatParameters;
+    std::vector<std::optional<float>> floatParameters; ///< One that is not a finite number is read as none.
 
     JSON_FIELDS(activationInput, floatParameters)
 };

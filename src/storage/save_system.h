@@ -1,12 +1,9 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "engine/io/files.h"
+#include "storage/saved_link.h"
 
 namespace jovra {
-
-class Camera;
-struct SaveObjectDataContainer;
 
 namespace ui {
 class Label;
@@ -24,9 +21,17 @@ public:
 
     /// Rebuilds the file `name`, given with its extension, about the origin of a fresh container. The caller moves that
     /// to `loadPosition`, mirrors it if `isFlipped`, and calls its `SelfDestroy`. A preview gets no physical state, no
-    /// links and no held objects. None, with nothing made, when the file is missing or broken.
+    /// links and no held objects. None, with nothing made, when the file is missing, or broken, which is logged.
     Ref<Object> Load(const std::string& name, bool mustBeDestroyed, Vec3 loadPosition, bool isFlipped,
                      bool localLoadPreview);
+
+private:
+    void AddConstraint(SavedLink link, bool isFlipped, Vec2 loadPosition);
+    Task ForgetPendingLinks();
+
+    /// Loaded links wait for a physics step, which is long in coming while the game is paused. A save made meanwhile
+    /// must hold them too.
+    std::vector<SavedLink> pendingLinks_;
 };
 
 /// Takes the name for the next save from the save dialog.

@@ -1,6 +1,7 @@
 #include "content/menu/main_menu.h"
 
 #include "content/menu/backdrops.h"
+#include "content/mods/mod_loading.h"
 #include "content/shell/scene_frame.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/builders.h"
@@ -71,6 +72,8 @@ void BuildMainMenu(const std::string& link) {
     AddMenuBackdrops(frame);
     AddTitle(frame.canvas);
     AddMapPanel(frame);
+    AddBareSpawnRegistry();
+    AddModLoader(frame, frame.canvas);
     AddSettingsPanel(frame, AddProgramButtons(frame, link));
 }
 

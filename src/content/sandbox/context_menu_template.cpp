@@ -3,6 +3,7 @@
 #include "content/sandbox/action_effects.h"
 #include "content/sandbox/gesture_aids.h"
 #include "content/shell/dialogs.h"
+#include "content/storage/saving.h"
 #include "shell/popups.h"
 #include "world/controls/context_menu/context_menu.h"
 
@@ -92,7 +93,7 @@ Object& ContextMenuTemplate() {
     menu.GravityOn = Shared(GravityOnEffect);
     menu.GravityOff = Shared(GravityOffEffect);
     menu.DeleteEffect = Shared(DeleteEffect);
-    menu.saveConfirmation = AddConfirmation(root);
+    menu.saveConfirmation = AddConfirmation(root, SaveDialog);
     menu.saveConfirmation->confirmEvent.Bind(menu, &ContextMenu::Save);
     return root;
 }

@@ -1,19 +1,19 @@
 #include "content/sandbox/sandbox.h"
 
-#include "content/catalogue.h"
 #include "content/joints/joint_tool.h"
 #include "content/maps/maps.h"
+#include "content/mods/mod_loading.h"
 #include "content/sandbox/context_menu_template.h"
 #include "content/sandbox/gesture_aids.h"
 #include "content/sandbox/spawn_drawer.h"
 #include "content/sandbox/toolbars.h"
 #include "content/sandbox/tutorials.h"
+#include "content/storage/saving.h"
 #include "content/workshop/world_services.h"
 #include "engine/render/camera.h"
 #include "engine/ui/builders.h"
 #include "shell/ads_manager.h"
 #include "shell/global_setting.h"
-#include "storage/save_system.h"
 #include "world/controls/camera_movement_for_phone.h"
 #include "world/controls/context_menu/context_menu.h"
 #include "world/controls/slow_motion.h"
@@ -52,8 +52,7 @@ void AddServices(const SceneFrame& frame) {
     GlobalSetting& registry = frame.registry;
     AddWorldServices(registry, hub);
     registry.undoBehaviourPublic = registry.Owner().Add<UndoBehaviour>();
-    registry.saveSystemPublic = registry.Owner().Add<SaveSystem>();
-    registry.saveSystemPublic->objectsIDs = TemplatesById();
+    AddSaveSystem(registry);
     registry.contextTutorialPublic = Shared(ContextTutorial);
     registry.rotationTutorialPublic = Shared(RotationTutorial);
     registry.selectTutorialPublic = Shared(SelectTutorial);
@@ -73,6 +72,7 @@ Sandbox BuildSandboxWithoutMap() {
     AddSpawnDrawer(sandbox);
     ui::Button& settingsButton = AddToolbars(sandbox);
     AddJointTool(sandbox);
+    AddModLoader(frame, sandbox.hud);
 
     // The canvas's last three children draw over context menus.
     AddPauseNotice(sandbox);

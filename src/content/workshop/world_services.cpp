@@ -136,10 +136,6 @@ Object& SoundEmitter() {
     return emitter;
 }
 
-Object& GrabPoint() {
-    return NewTemplate("Grab Point");
-}
-
 Object& DecalTemplate() {
     Object& decal = NewTemplate("Decal");
     decal.tag = tags::Decal;
@@ -158,6 +154,10 @@ Decal DecalKind(const std::string& name, int count, float pixelsPerUnit) {
 }
 
 } // namespace
+
+Object& GrabPoint() {
+    return NewTemplate("Grab Point");
+}
 
 void AddWorldServices(GlobalSetting& registry, Object& camera) {
     SetLayersCollide(layers::NoCollide, kAllLayers, false);

@@ -11,4 +11,7 @@ class GlobalSetting;
 /// and its fire, splash, sound-emitter and grab-point templates.
 void AddWorldServices(GlobalSetting& registry, Object& camera);
 
+/// Blueprint of the marker that shows a hand where to hold a mod.
+Object& GrabPoint();
+
 } // namespace jovra

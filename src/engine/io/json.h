@@ -116,6 +116,15 @@ private:
     bool Plain(glm::vec3& value) { return Members("x,y,z", value.x, value.y, value.z); }
     bool Plain(glm::vec4& value) { return Members("x,y,z,w", value.x, value.y, value.z, value.w); }
 
+    /// As an item of a list, it stays empty where the document has nothing usable.
+    template <class T>
+    bool Plain(std::optional<T>& item) {
+        T held = item.value_or(T{});
+        if (!Transfer(held)) return false;
+        if (IsReading()) item = std::move(held);
+        return true;
+    }
+
     template <class T>
     bool Plain(std::vector<T>& list) {
         const std::optional<std::size_t> size = OpenList(list.size());

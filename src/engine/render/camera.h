@@ -14,6 +14,8 @@ public:
     bool isMain = false;
     Color background = Color::Hex(0x1a1c24);
     std::uint32_t visibleLayers = ~0u; ///< A bit for each object layer.
+    /// When not empty, it sees nothing but these objects and what is below them.
+    std::vector<Ref<Object>> subjects;
     /// While the camera runs, every sprite of this texture shows what it sees, without post effects. The texture's
     /// bytes in memory stay as they are.
     TexturePtr target;

@@ -65,6 +65,11 @@ std::vector<Entry> BackToFront(DrawSpace space, std::uint32_t layers) {
     return entries;
 }
 
+bool IsSubject(const Object& object, const Camera& camera) {
+    return std::ranges::any_of(camera.subjects,
+                               [&](const Ref<Object>& subject) { return subject && object.IsWithin(*subject); });
+}
+
 void PaintAll(DrawList& list, const Affine& view, bool interpolate, const std::vector<Entry>& entries) {
     list.quads.clear();
     Painter painter(list, view, static_cast<float>(Time().now), interpolate);
@@ -80,8 +85,10 @@ void PaintAll(DrawList& list, const Affine& view, bool interpolate, const std::v
 
 void PaintWorld(DrawList& list, const Camera& camera, bool interpolate) {
     const Pose pose = interpolate ? camera.Owner().DrawnPose() : camera.Owner().WorldPose();
-    PaintAll(list, camera.View(pose, list.targetSize), interpolate,
-             BackToFront(DrawSpace::World, camera.visibleLayers));
+    std::vector<Entry> entries = BackToFront(DrawSpace::World, camera.visibleLayers);
+    if (!camera.subjects.empty())
+        std::erase_if(entries, [&](const Entry& entry) { return !IsSubject(entry.drawable->Owner(), camera); });
+    PaintAll(list, camera.View(pose, list.targetSize), interpolate, entries);
 }
 
 void PaintOverlay(DrawList& list) {

@@ -113,7 +113,7 @@ void Properties::PasteCollisions() {
     if (Owner().Layer() == layers::NoCollide) return;
     GetLayer();
     SetLayerWithPlainChildren(layers::NoCollide);
-    Run(RestoreLayer());
+    restoreLayer_ = Run(RestoreLayer());
 }
 
 Task Properties::RestoreLayer() {

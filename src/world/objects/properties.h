@@ -84,6 +84,9 @@ public:
     int GetStartLayer() const { return layer; }
     /// Collides with nothing for two physics steps, while loaded joints are made.
     void PasteCollisions();
+    /// The layer that it is on, or will be back on after `PasteCollisions`.
+    int LastingLayer() const { return restoreLayer_.IsRunning() ? layer : Owner().Layer(); }
+    void SetLayerWithPlainChildren(int newLayer);
 
     /// These look `rb` and `joints` up again.
     void GetRigidBody();
@@ -142,7 +145,6 @@ public:
 private:
     void SetFrozen(bool frozen);
     void ApplyGravity(Body& body);
-    void SetLayerWithPlainChildren(int newLayer);
     Task RestoreLayer();
 
     void RefitSkinIfRescaled();
@@ -164,6 +166,7 @@ private:
 
     std::vector<Vec2> originalBoxCollidersSizes_;
     std::vector<std::vector<Vec2>> originalPolygonCollidersPoints_;
+    Routine restoreLayer_;
     Vec2 lastPos_;
     Vec3 lastLossyScale_;
     float lastTemperature_ = 0;

@@ -38,7 +38,7 @@ void GhostRenderer::OnDrag() {
         CreateGhost(*root);
         return;
     }
-    if (const Ref<Object> loaded = nullptr) {
+    if (const Ref<Object> loaded = GlobalSetting::saveSystem->Load(path, true, {}, Owner().WorldScale().x < 0, true)) {
         CreateGhost(*loaded);
         // It lives until the end of the frame, and must not take part in this frame's physics.
         loaded->SetActive(false);

@@ -23,6 +23,9 @@ public:
     void OnDrag();
     void EndDrag();
 
+    /// A page is rebuilt when a mod arrives, even under a finger.
+    void OnDestroy() override { EndDrag(); }
+
 private:
     void CreateGhost(Object& original);
 

@@ -1,5 +1,6 @@
 #include "world/spawn/spawn_menu_sorting.h"
 
+#include "engine/core/letters.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/io/json.h"
@@ -15,8 +16,6 @@
 #include "world/spawn/spawn_buttons_list.h"
 #include "world/spawn/spawner.h"
 
-#include <cctype>
-
 namespace jovra {
 
 namespace {
@@ -29,15 +28,11 @@ Named* FindNamed(std::vector<Named>& list, const std::string& name) {
     return found == list.end() ? nullptr : &*found;
 }
 
-std::string LowerCase(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return text;
-}
-
-void FileMod(const ModedObject& mod) {
+/// Returns the index of the page that it was filed on, or -1.
+int FileMod(const ModedObject& mod) {
     std::vector<SpawnButtonList>& pages = SpawnButtonsList::spawnButtonList;
     SpawnButtonList* page = FindNamed(pages, mod.type);
-    if (!page) return;
+    if (!page) return -1;
     Log("{} {}", page - pages.data(), mod.type);
 
     const std::string custom = LowerCase(mod.customCategory);
@@ -45,6 +40,7 @@ void FileMod(const ModedObject& mod) {
     if (!category) category = FindNamed(page->category, custom);
     if (!category) category = &page->category.emplace_back(Category{custom, {}});
     category->buttons.push_back({mod.name, "", mod.icon, mod.Object});
+    return static_cast<int>(page - pages.data());
 }
 
 ui::Label& LabelOf(Object& object) {
@@ -106,6 +102,20 @@ void SpawnMenuSorting::UpdateSaves() {
 
     BuildPage(SpawnButtonsList::spawnButtonList.back(), true).SetActive(shown);
     GetCopy();
+}
+
+void SpawnMenuSorting::ShowMod(const ModedObject& mod) {
+    if (!HasStarted()) return; // It files all mods when it starts.
+    const int index = FileMod(mod);
+    if (index < 0) return;
+    Object& content = *Owner().Child(index)->Child(0);
+    for (const Ref<Object>& row : content.ChildList()) DestroyNow(row);
+    Prune(buttonsGO);
+    Prune(saveButtonsGO);
+
+    const std::vector<SpawnButtonList>& pages = SpawnButtonsList::spawnButtonList;
+    for (const Category& category : pages[static_cast<std::size_t>(index)].category)
+        BuildCategory(category, content, index + 1 == std::ssize(pages));
 }
 
 void SpawnMenuSorting::GetCopy() {

@@ -6,6 +6,7 @@
 namespace jovra {
 
 struct Category;
+struct ModedObject;
 struct SpawnButton;
 struct SpawnButtonList;
 
@@ -33,6 +34,8 @@ public:
     void SetSavesList(const Path& path = {});
     /// Shows the registry's saves page as it is now. It does not read the folder.
     void UpdateSaves();
+    /// Adds the button of a mod that was loaded after the menu was built.
+    void ShowMod(const ModedObject& mod);
     void GetCopy();
     /// Mirrors the menu, or turns it back.
     void Revert();

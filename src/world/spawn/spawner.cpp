@@ -77,7 +77,8 @@ void Spawner::Spawn() {
 
 std::vector<Ref<Object>> Spawner::SpawnAt(Vec2 point) {
     const bool mirrored = Owner().Parent()->WorldScale().x < 0;
-    const Ref<Object> spawned = GO ? Clone(GO, point) : Ref<Object>();
+    const Ref<Object> spawned =
+        GO ? Clone(GO, point) : GlobalSetting::saveSystem->Load(path, false, Vec3(point, 0), mirrored, false);
     if (!spawned) return {};
     ShowTutorial();
     CountSpawn();

@@ -139,11 +139,12 @@ void ContextMenu::Copy() {
     SaveAs(kClipboardSave);
 }
 
-void ContextMenu::SaveAs([[maybe_unused]] const std::string& name) {
+void ContextMenu::SaveAs(const std::string& name) {
     if (!Accept()) return;
     std::vector<Ref<Object>>& selection = cameraMovementForPhone->selectedObjects;
     const bool alone = selection.empty();
     if (alone) selection.push_back(trg);
+    GlobalSetting::saveSystem->Save(name, kSaveVersion);
     if (alone) RemoveFirst(selection, trg);
 }
 

@@ -1,0 +1,39 @@
+#include "content/storage/saving.h"
+
+#include "content/catalogue.h"
+#include "content/shell/dialogs.h"
+#include "engine/render/camera.h"
+#include "shell/global_setting.h"
+#include "storage/save_system.h"
+#include "world/spawn/spawner.h"
+
+namespace jovra {
+
+namespace {
+
+Object& LoadContainer() {
+    Object& container = NewTemplate("Load Container");
+    container.Add<SelfDestroyOnEnable>();
+    return container;
+}
+
+} // namespace
+
+void AddSaveSystem(GlobalSetting& registry) {
+    auto& saves = registry.Owner().Add<SaveSystem>();
+    saves.objectsIDs = TemplatesById();
+    saves.loadContainer = Shared(LoadContainer);
+    registry.saveSystemPublic = saves;
+    registry.saveCameraPublic = NewObject("Save Camera").Add<Camera>();
+}
+
+Object& SaveDialog() {
+    const Dialog dialog =
+        NewDialog({.title = "Name your save", .text = "It will be on the Saves page.", .yes = "Save", .no = "Cancel"});
+    auto& apply = dialog.root.Add<SaveFileNameApply>();
+    apply.text = AddNameField(dialog.body).label;
+    dialog.yes.onClick.Bind(apply, &SaveFileNameApply::ApplySave);
+    return dialog.root;
+}
+
+} // namespace jovra

@@ -1,0 +1,200 @@
+#include "mods/mod_loader.h"
+
+#include "engine/core/letters.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/anchored_rect.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "mods/mod_reader.h"
+#include "shell/global_setting.h"
+#include "shell/tweens.h"
+#include "world/spawn/spawn_buttons_list.h"
+#include "world/spawn/spawn_menu_sorting.h"
+
+namespace jovra {
+namespace {
+
+constexpr std::size_t kProgressLines = 2;
+
+bool IsRegistered(const std::string& modName) {
+    const std::vector<ModedObject>& mods = SpawnButtonsList::modedObjects;
+    return std::ranges::find(mods, modName, &ModedObject::name) != mods.end();
+}
+
+int PageIndex(const std::string& type) {
+    const std::vector<SpawnButtonList>& pages = SpawnButtonsList::spawnButtonList;
+    const auto page = std::ranges::find(pages, type, &SpawnButtonList::name);
+    return page == pages.end() ? -1 : static_cast<int>(page - pages.begin());
+}
+
+} // namespace
+
+void ModLoader::GetList() {
+    if (!FolderExists(ModsFolder())) return jovra::Log("List error");
+    loading_ = Run(LoadMods(ListFiles(ModsFolder())));
+}
+
+Task ModLoader::LoadMods(std::vector<Path> files) {
+    std::vector<Path> chosen;
+    for (const Path& file : files) {
+        co_await EndOfFrame();
+        if (GetListInfo(file)) chosen.push_back(file);
+    }
+    co_await EndOfFrame();
+    if (chosen.empty()) {
+        logsMenu->SetActive(false);
+        co_return;
+    }
+
+    for (const Path& file : chosen) {
+        co_await EndOfFrame();
+        Log("Reading file");
+        const std::string fileName = file.filename();
+        std::optional<ModRecord> record = ReadMod(file);
+        if (!record)
+            OnCorruptedFile(fileName, "JSON error", {});
+        else if (const ModObjectN* current = std::get_if<ModObjectN>(&*record))
+            LoadCurrent(fileName, *current);
+        else
+            co_await LoadOlder(fileName, std::get<ModObject>(std::move(*record)));
+    }
+
+    co_await EndOfFrame();
+    UISmoothSlide& slide = *logsMenu->Get<UISmoothSlide>();
+    slide.Open();
+    slide.hold = true;
+}
+
+bool ModLoader::GetListInfo(const Path& file) {
+    if (file.extension() != kModExtension) return false;
+    const std::optional<std::string> text = ReadText(file);
+    if (text && (text->empty() || FromJson<ModHeader>(*text))) return !IsRegistered(ModName(file.filename()));
+    OnCorruptedFile(file.filename(), "Broken JSON!", {});
+    return false;
+}
+
+void ModLoader::LoadCurrent(const std::string& fileName, const ModObjectN& record) {
+    BeginTemplate(fileName, record, record.modType == kLivingMod ? defaultLivingObject : defaultObject);
+    Attempt(fileName, "", [&] {
+        LoadIcon(record);
+        ModReader{GlobalSetting::physicMaterials}.Apply(record, *unfinished_);
+        Register(fileName, record);
+    });
+}
+
+Task ModLoader::LoadOlder(std::string fileName, ModObject record) {
+    struct Step {
+        const char* progress;
+        std::string_view failure;
+        std::function<void()> work;
+    };
+
+    BeginTemplate(fileName, record, defaultObject);
+    const ModReader reader{GlobalSetting::physicMaterials};
+    const Step steps[] = {
+        {nullptr, "Broken icon!", [&] { LoadIcon(record); }},
+        {"Loading texture", "Broken texture!", [&] { reader.ApplyTexture(record, record.mainTexture, *unfinished_); }},
+        {"Loading properties", "Broken properties data!", [&] { reader.ApplyProperties(record, *unfinished_); }},
+        {"Loading colliders", "Broken colliders data!", [&] { reader.ApplyColliders(record, *unfinished_); }},
+        {"Converting", "Broken object data!", [&] { Register(fileName, record); }},
+    };
+    for (const Step& step : steps) {
+        co_await EndOfFrame();
+        if (step.progress) Log(step.progress);
+        if (!Attempt(fileName, step.failure, step.work)) break;
+    }
+}
+
+void ModLoader::BeginTemplate(const std::string& fileName, const ModHeader& header, const Ref<Object>& base) {
+    logText->text = fileName;
+    unfinished_ = CloneTemplate(base);
+    unfinished_->name = ModName(fileName);
+    ModReader::ApplyId(header, fileName, *unfinished_);
+}
+
+void ModLoader::LoadIcon(const ModHeader& header) {
+    Log("Loading icon");
+    icon->sprite = ModReader::ReadIcon(header);
+}
+
+void ModLoader::Register(const std::string& fileName, const ModHeader& header) {
+    const Ref<Object> built = std::exchange(unfinished_, {});
+    const int page = PageIndex(header.type);
+    Log(fmt::format("{} {}", page, header.type));
+    if (page < 0) return OnCorruptedFile(fileName, "Unknown type: " + header.type, built);
+
+    built->SetActive(false);
+    SpawnButtonsList::modedObjects.push_back({.name = ModName(fileName),
+                                              .id = ModId(header, fileName),
+                                              .category = header.category,
+                                              .customCategory = LowerCase(header.customCategory),
+                                              .type = header.type,
+                                              .Object = built,
+                                              .icon = icon->sprite});
+    if (GlobalSetting::spawnMenu) GlobalSetting::spawnMenu->ShowMod(SpawnButtonsList::modedObjects.back());
+    Log("Done");
+}
+
+bool ModLoader::Attempt(const std::string& fileName, std::string_view reason, const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const CorruptMod& fault) {
+        jovra::Log(fault.what());
+        OnCorruptedFile(fileName, reason, std::exchange(unfinished_, {}));
+        return false;
+    }
+}
+
+void ModLoader::Log(const std::string& text) {
+    Object& line = Clone(log, logsContainer);
+    line.GetBelow<ui::Label>()->text = text;
+    logs_.emplace_back(line);
+    if (logs_.size() <= kProgressLines) return;
+    DestroyNow(logs_.front());
+    logs_.pop_front();
+}
+
+void ModLoader::OnCorruptedFile(const std::string& fileName, std::string_view errorMessage,
+                                const Ref<Object>& brokenObject) {
+    Destroy(brokenObject);
+    const std::string text = fmt::format("{} is corrupted! {}", fileName, errorMessage);
+    Object& message = Clone(logMessage, logsMenu->Parent());
+    message.Get<ui::Label>()->text = text;
+    message.SetPosition(logMessagePosition->Position());
+    jovra::Log(text);
+    OnCorruptedDelegate.Raise(ui::RectOf(message).Height());
+}
+
+void ModLoader::OnDestroy() {
+    Destroy(unfinished_);
+}
+
+void LogMessage::OnStart() {
+    GlobalSetting::mainCamera->Get<ModLoader>()->OnCorruptedDelegate.Subscribe(*this, &LogMessage::AddPosition);
+    Run(Rise());
+}
+
+void LogMessage::AddPosition(float addition) {
+    ui::AnchoredRect& rect = ui::RectOf(*this);
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(0, addition));
+}
+
+Task LogMessage::Rise() {
+    constexpr float kRiseSeconds = 0.02f;
+    constexpr float kRisePixels = 0.3f;
+    constexpr float kFade = 0.005f;
+    for (;;) {
+        co_await RealSeconds(kRiseSeconds);
+        Color& color = Get<ui::Label>()->color;
+        if (color.a <= 0) break;
+        Owner().SetPosition(Owner().Position() + Vec2(0, kRisePixels));
+        color.a -= kFade;
+        if (const Ref<ui::Image> plate = Get<ui::Image>()) plate->color.a = std::max(color.a, 0.f);
+    }
+    Destroy(Owner());
+}
+
+} // namespace jovra

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "mods/mod_records.h"
+
+#include <deque>
+
+namespace jovra {
+
+struct Sprite;
+
+namespace ui {
+class Image;
+class Label;
+} // namespace ui
+
+/// On the main camera: when its scene starts, turns the mod files that are not registered yet into templates in
+/// `SpawnButtonsList::modedObjects`. No frame carries more than one file.
+class ModLoader : public Component {
+public:
+    Event<float> OnCorruptedDelegate; ///< After each message about a refused file, with that message's height.
+
+    Ref<ui::Label> logText; ///< Shows the name of the file being built.
+    Ref<Object> logMessage; ///< Template of the message about a refused file.
+    Ref<Object> logMessagePosition;
+    Ref<Object> logsContainer;
+    Ref<Object> logsMenu; ///< The log panel. Opening its `UISmoothSlide` takes it out of sight.
+    Ref<Object> log;      ///< Template of a progress line.
+    Ref<Object> defaultObject;
+    Ref<Object> defaultLivingObject;
+    Ref<ui::Image> icon;
+
+    /// Lists the mods folder and begins to load what is new in it.
+    void GetList();
+    bool IsLoading() const { return loading_.IsRunning(); }
+
+    /// Shows a progress line, and drops all but the one before it.
+    void Log(const std::string& text);
+    void OnCorruptedFile(const std::string& fileName, std::string_view errorMessage, const Ref<Object>& brokenObject);
+
+    void OnStart() override { GetList(); }
+    void OnDestroy() override;
+
+private:
+    Task LoadMods(std::vector<Path> files);
+    /// Whether the file is a mod that is still to be loaded. One that is no JSON is reported.
+    bool GetListInfo(const Path& file);
+    void LoadCurrent(const std::string& fileName, const ModObjectN& record);
+    Task LoadOlder(std::string fileName, ModObject record);
+
+    void BeginTemplate(const std::string& fileName, const ModHeader& header, const Ref<Object>& base);
+    void LoadIcon(const ModHeader& header);
+    void Register(const std::string& fileName, const ModHeader& header);
+    /// Runs one step of building. When that fails the file is reported, its template destroyed, and this is false.
+    bool Attempt(const std::string& fileName, std::string_view reason, const std::function<void()>& step);
+
+    Routine loading_;
+    Ref<Object> unfinished_; ///< The template being built.
+    std::deque<Ref<Object>> logs_;
+};
+
+/// A message about a refused file: it rises, fades and removes itself, and makes room for newer ones.
+class LogMessage : public Component {
+public:
+    void AddPosition(float addition);
+
+    void OnStart() override;
+
+private:
+    Task Rise();
+};
+
+} // namespace jovra

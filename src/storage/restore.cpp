@@ -1,0 +1,154 @@
+#include "storage/restore.h"
+
+#include "devices/mechanic.h"
+#include "engine/core/world.h"
+#include "engine/physics/joint.h"
+#include "engine/render/sprite_renderer.h"
+#include "living/animation_controller.h"
+#include "living/first_aid.h"
+#include "living/head.h"
+#include "living/wear.h"
+#include "storage/save_files.h"
+#include "world/objects/properties.h"
+#include "world/objects/save_data.h"
+
+namespace jovra {
+namespace {
+
+// A few bytes of a file can ask for a large picture or a whole set of clothes. No real save comes near these bounds.
+constexpr std::int64_t kMaxSkinPixelsOfALoad = 64 << 20;
+constexpr std::size_t kMaxClothesOnAPart = 64;
+
+template <class T>
+Ref<T> At(std::span<const Ref<T>> list, int index) {
+    return index >= 0 && index < std::ssize(list) ? list[static_cast<std::size_t>(index)] : nullptr;
+}
+
+Ref<Joint> JointAt(const Properties& properties, int index) {
+    return At<Joint>(properties.joints, index);
+}
+
+void SetHingeJoints(const Properties& properties, const SaveObject& saveObject) {
+    for (const HingeJointSaveData& saved : saveObject.hingeJoints) {
+        const Ref<HingeJoint> hinge = JointAt(properties, saved.index).As<HingeJoint>();
+        if (!hinge || saved.limits.x > saved.limits.y) continue;
+        hinge->SetUsesLimits(saved.useLimits);
+        hinge->SetLimits({saved.limits.x, saved.limits.y});
+    }
+}
+
+void SetDistJoints(const Properties& properties, const SaveObject& saveObject) {
+    for (const DistJointSaveData& saved : saveObject.distJoints)
+        if (const Ref<DistanceJoint> rod = JointAt(properties, saved.index).As<DistanceJoint>(); rod && saved.dist >= 0)
+            rod->SetLength(saved.dist);
+}
+
+void SetLayer(Properties& properties, int layer) {
+    properties.GetLayer();
+    if (layer == layers::NoCollide)
+        properties.SetLayerWithPlainChildren(layer);
+    else if (layer >= 0 && layer < layers::NoCollide)
+        properties.Owner().SetLayer(layer);
+}
+
+void RestoreVitals(HumanController& part, const HumanData& data) {
+    part.isImmortal = data.immortal;
+    part.infected = data.infected;
+    part.health = data.health;
+    part.blood = data.blood;
+    part.color = data.bloodColor;
+    if (data.isFireProof) part.MakeFireProof();
+    if (part.headScript) {
+        part.headScript->integrity = data.integrity;
+        part.headScript->ChangeBloodColorOnStart(data.bloodColor);
+    }
+    const Ref<AnimationController> animation = part.animController;
+    if (animation && data.anId != AnimationController::kNothing && data.anId != animation->animationIndex)
+        animation->Order(data.anId);
+}
+
+/// The piece of a clothing set that is cut for the part.
+Ref<Wear> PieceFor(Object& set, const HumanController& part) {
+    for (const Ref<Wear>& piece : set.GetAllBelow<Wear>())
+        if (piece->wearIndex == part.partIndex) return piece;
+    return {};
+}
+
+} // namespace
+
+Ref<Object> TemplateAt(std::span<const Ref<Object>> templates, int id) {
+    return At(templates, id);
+}
+
+bool HasUsableScale(const SaveObject& record) {
+    return record.scale.x != 0 && record.scale.y != 0;
+}
+
+void SetPose(Object& object, const SaveObject& record) {
+    object.SetLocalPosition(record.position);
+    object.SetAngle(Wrap(record.rotation.z, 360));
+    if (HasUsableScale(record)) object.SetLocalScale(record.scale);
+}
+
+void SetProperties(Properties& properties, const SaveObject& saveObject) {
+    properties.GetRigidBody();
+    properties.GetJoints();
+    properties.objectId = saveObject.objectId;
+    SetLayer(properties, saveObject.layer);
+    properties.gravity = saveObject.gravity;
+    if (properties.rb) saveObject.freezed ? properties.Freeze() : properties.Unfreeze();
+
+    SetHingeJoints(properties, saveObject);
+    SetDistJoints(properties, saveObject);
+    // At once: a physics step may come before the end of the frame, and would snap the torn parts together.
+    for (const int index : saveObject.brokenJoints) DestroyNow(JointAt(properties, index));
+}
+
+void SetMechanicData(const MechanicData& mechanicData, Mechanic& mechanic) {
+    if (mechanicData.floatParameters.size() != mechanic.inputData.size()) return;
+    for (std::size_t i = 0; i < mechanic.inputData.size(); ++i)
+        if (const std::optional<float> value = mechanicData.floatParameters[i]) mechanic.inputData[i] = {*value};
+    mechanic.activationInput = mechanicData.activationInput;
+}
+
+std::vector<Ref<Object>> HumanRestorer::Restore(HumanController& part, const HumanData& data) {
+    RestoreSkin(part, data);
+    RestoreVitals(part, data);
+    std::vector<Ref<Object>> pieces;
+    for (const int id : std::span(data.clothesIds).first(std::min(data.clothesIds.size(), kMaxClothesOnAPart)))
+        if (const Ref<Object> piece = PutOn(part, id)) pieces.push_back(piece);
+    return pieces;
+}
+
+// A part whose picture cannot be used keeps the skin of its template.
+void HumanRestorer::RestoreSkin(HumanController& part, const HumanData& data) {
+    if (skinPixels_ > kMaxSkinPixelsOfALoad) return;
+    const TexturePtr skin = DecodeTexture(versionId_ == 0 ? data.texture : save_text::AsciiToBytes(data.textureOPT));
+    if (!skin) return;
+    skinPixels_ += std::ssize(skin->Texels());
+    SpritePtr& shown = part.Get<SpriteRenderer>()->sprite;
+    shown = MakeSprite(skin, {.pixelsPerUnit = shown->pixelsPerUnit});
+}
+
+Ref<Object> HumanRestorer::PutOn(HumanController& part, int templateId) const {
+    const Ref<Object> original = TemplateAt(templates_, templateId);
+    if (!original) return {};
+
+    if (original->Has<FirstAid>()) {
+        Object& dressing = Clone(original, part.Owner().Position3());
+        dressing.Get<Properties>()->objectId = templateId;
+        dressing.Get<FirstAid>()->WearToObj(part.Owner(), false);
+        if (!dressing.Get<FirstAid>()->weared) DestroyNow(dressing);
+        return {};
+    }
+
+    if (!PieceFor(*original, part)) return {};
+    Object& set = Clone(original);
+    set.Get<SaveData>()->objectId = templateId;
+    const Ref<Wear> piece = PieceFor(set, part);
+    piece->WearToObj(part.Owner(), part.rootIndex);
+    DestroyNow(set);
+    return piece ? Ref<Object>(piece->Owner()) : nullptr;
+}
+
+} // namespace jovra

@@ -1,0 +1,118 @@
+#include "storage/save_system.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/label.h"
+#include "shell/global_setting.h"
+#include "storage/save_files.h"
+#include "storage/save_icon.h"
+#include "storage/save_loader.h"
+#include "storage/save_writer.h"
+#include "world/controls/camera_movement_for_phone.h"
+#include "world/joints/constraint_controller.h"
+#include "world/objects/properties.h"
+#include "world/spawn/spawn_buttons_list.h"
+#include "world/spawn/spawn_menu_sorting.h"
+#include "world/spawn/spawner.h"
+
+namespace jovra {
+namespace {
+
+/// Far more than the game can run. A file with more was not written by it, and would only hang it.
+constexpr std::size_t kMaxEntries = 10'000;
+
+void RemoveSelectionTint(const Object& object) {
+    const Ref<SpriteRenderer> renderer = object.Get<SpriteRenderer>();
+    if (!renderer || renderer->color.a <= 0) return;
+    renderer->color = IsUnlisted(object) ? kWhite : renderer->color.WithAlpha(1);
+}
+
+void AddSaveToSpawnMenu(const SaveHeader& header, const std::string& name) {
+    std::vector<SpawnButton>* const buttons = SpawnButtonsList::SaveButtons();
+    if (name == kClipboardSave || !buttons) return;
+    const SpawnButton button{.name = name, .path = name + kSaveExtension, .Icon = SaveIcon(header.icon)};
+    if (const auto namesake = std::ranges::find(*buttons, name, &SpawnButton::name); namesake != buttons->end())
+        *namesake = button;
+    else
+        buttons->push_back(button);
+    GlobalSetting::spawnMenu->UpdateSaves();
+}
+
+/// Where a line into empty space will be tied once the container has been placed. The file counts that point from the
+/// start object, along the world's axes, but towards the side that the object faces.
+Vec2 WorldEndOf(const SavedLink& link, bool isFlipped, Vec2 loadPosition) {
+    Object& start = *link.start;
+    const Vec2 fromStart = Vec2(link.constraint.endPoint) * Vec2(Sign(start.WorldScale().x), 1);
+    const Vec2 inContainer = start.Root().PointToLocal(start.Position()) + fromStart;
+    return loadPosition + inContainer * Vec2(isFlipped ? -1 : 1, 1);
+}
+
+} // namespace
+
+void SaveSystem::Save(const std::string& name, int verison) {
+    std::vector<Ref<Object>>& selection = CameraMovementForPhone::Main()->selectedObjects;
+    Prune(selection);
+    for (const Ref<Object>& object : selection) RemoveSelectionTint(*object);
+
+    SaveWriter writer(std::exchange(selection, {}), pendingLinks_);
+    SaveObjectDataContainer file;
+    file.icon = GetIcon(writer.Roots(), Vec2(writer.Centre()));
+    file.versionId = verison;
+    file.iconSize = Vec2(kSaveIconSide);
+    file.saveObjectContainers = writer.Entries();
+
+    if (const Outcome written = WriteRecord(SavesFolder() / (name + kSaveExtension), file); !written)
+        return Log("Could not save {}: {}", name, written.error);
+    AddSaveToSpawnMenu(file, name);
+}
+
+Ref<Object> SaveSystem::Load(const std::string& name, bool mustBeDestroyed, Vec3 loadPosition, bool isFlipped,
+                             bool localLoadPreview) {
+    const Path path = SavesFolder() / name;
+    if (!FileExists(path)) return {};
+    const std::optional<SaveObjectDataContainer> file = ReadRecord<SaveObjectDataContainer>(path);
+    if (!file || file->saveObjectContainers.size() > kMaxEntries) {
+        Log("Broken save: {}", name);
+        return {};
+    }
+
+    Object& container = Clone(loadContainer);
+    SaveLoader loader(*file, objectsIDs, localLoadPreview);
+    loader.BuildInto(container);
+    if (!localLoadPreview) {
+        loader.RestoreHolds();
+        for (const SavedLink& link : loader.Links()) AddConstraint(link, isFlipped, Vec2(loadPosition));
+        Run(ForgetPendingLinks());
+    }
+    loader.AttachWeldedObjects();
+
+    SelfDestroyOnEnable& dissolver = *container.Get<SelfDestroyOnEnable>();
+    dissolver.mustBeDestroyed = mustBeDestroyed;
+    dissolver.removeObjects = loader.RemovalList();
+    return container;
+}
+
+void SaveSystem::AddConstraint(SavedLink link, bool isFlipped, Vec2 loadPosition) {
+    const Constraint& saved = link.constraint;
+    if (const Ref<Properties> end = saved.endObject->Get<Properties>()) end->PasteCollisions();
+    link.start->Get<Properties>()->PasteCollisions();
+
+    if (IsLineToWorld(saved)) link.worldEnd = WorldEndOf(link, isFlipped, loadPosition);
+    const Vec2 endPoint(saved.endPoint);
+    Run(GlobalSetting::defaultConstraintController->DelayedAddConstraint(
+        link.start, saved.endObject, Vec2(saved.startPoint), static_cast<ConstraintToolId>(saved.constraintId),
+        endPoint, link.worldEnd.value_or(endPoint) - endPoint, true, saved.distance));
+    pendingLinks_.push_back(std::move(link));
+}
+
+Task SaveSystem::ForgetPendingLinks() {
+    co_await NextStep();
+    pendingLinks_.clear();
+}
+
+void SaveFileNameApply::ApplySave() {
+    GlobalSetting::saveName = text->text;
+}
+
+} // namespace jovra
