@@ -24,7 +24,7 @@ void MapLoader::OnCreate() {
     }
 
     const auto chosen = std::find_if(KeyValuePairs.rbegin(), KeyValuePairs.rend(),
-                                     [&name](const KeyValuePair& pair) { return pair.key == name; });
+                                     [](const KeyValuePair& pair) { return pair.key == name; });
     if (chosen == KeyValuePairs.rend()) return Log("There is no map \"{}\"", name);
     const MapLoadData& data = chosen->val;
 
