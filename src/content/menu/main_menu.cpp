@@ -1,5 +1,6 @@
 #include "content/menu/main_menu.h"
 
+#include "content/files/file_screen.h"
 #include "content/menu/backdrops.h"
 #include "content/mods/mod_loading.h"
 #include "content/shell/scene_frame.h"
@@ -74,7 +75,9 @@ void BuildMainMenu(const std::string& link) {
     AddMapPanel(frame);
     AddBareSpawnRegistry();
     AddModLoader(frame, frame.canvas);
+    Object& tools = ui::Place(ui::AddRow(frame.canvas, {}, "Tools"), ui::kBottomLeft, {kEdge, 36});
     AddSettingsPanel(frame, AddProgramButtons(frame, link));
+    AddFileManager(frame, ui::AddButton(tools, "Files", {.icon = "folder"}));
 }
 
 } // namespace jovra

@@ -1,5 +1,6 @@
 #include "content/shell/dialogs.h"
 #include "content/shell/scene_frame.h"
+#include "content/shell/sliding_window.h"
 #include "shell/popups.h"
 #include "shell/settings_data.h"
 #include "shell/settings_widgets.h"
@@ -54,7 +55,7 @@ public:
 
         ui::Button& tab = ui::Flex(ui::AddButton(tabs_, name, {.icon = icon}));
         tab.onClick.Bind(switcher_, &ChangeSettingsWindow::ChangeWindow, index);
-        AddTabLight(tab, index);
+        LightWhileShown(tab, index);
         return page;
     }
 
@@ -80,9 +81,8 @@ public:
 
 private:
     /// Underlines the tab while its page is shown.
-    void AddTabLight(ui::Button& tab, int index) {
-        ui::Image& line = ui::AddShape(tab, "Light", {.fill = ui::theme::kAccent, .radius = 4}, {0, 8});
-        ui::Place(line, ui::kBottomEdge, {20, 0});
+    void LightWhileShown(ui::Button& tab, int index) {
+        ui::Image& line = AddTabLight(tab);
         line.color.a = index == 0 ? 1 : 0;
         auto& fade = line.Owner().Add<UISmoothColor>();
         fade.targetColor = kWhite.WithAlpha(1 - line.color.a);
@@ -147,8 +147,8 @@ void AddGamePage(Pages& pages, SettingsData& settings) {
     settings.ExplosionChainReactionToggle = pages.Switch(page, "Explosions set off explosives");
 }
 
-void AddFooter(Object& window, SettingsData& settings, UISmoothSlide& slide, UISmoothColor& dimmer) {
-    Object& footer = ui::AddRow(window);
+void AddFooter(const SlidingWindow& sheet, SettingsData& settings) {
+    Object& footer = ui::AddRow(sheet.window);
     ui::Button& reset = ui::AddButton(footer, "Reset tutorials", {.icon = "help-circle"});
     auto& info = reset.Owner().Add<ShowInfo>();
     info.infoTutorial = Shared(TutorialsResetCard);
@@ -159,38 +159,18 @@ void AddFooter(Object& window, SettingsData& settings, UISmoothSlide& slide, UIS
     ui::AddSpacer(footer);
     ui::Button& done = ui::Sized(ui::AddButton(footer, "Done", {.tone = ui::Tone::Accent}), 280);
     done.onClick.Bind(settings, &SettingsData::SaveVolume);
-    done.onClick.Bind(slide, &Tween::Close);
-    done.onClick.Bind(dimmer, &Tween::Close);
+    sheet.CloseWith(done);
 }
 
 } // namespace
 
 void AddSettingsPanel(const SceneFrame& frame, ui::Button& opener) {
-    constexpr float kDrop = 1400; // From below the tallest screen.
-
-    Object& root = ui::AddGroup(frame.canvas, "Settings panel");
-    ui::Image& shade = ui::Place(ui::AddShape(root, "Shade", {.fill = ui::theme::kBackdrop}, {}), ui::kFill);
-    shade.color.a = 0;
-    auto& dimmer = shade.Owner().Add<UISmoothColor>();
-
-    Object& blocker = ui::AddGroup(root, "Blocker");
-    blocker.Add<ui::Widget>().takesTouches = true;
-
-    Object& window = ui::Place(ui::AddWindow(root, "Settings"), ui::kCentre, {0, -kDrop}, kWindowSize);
-    auto& slide = root.Add<UISmoothSlide>();
-    slide.rectTransform = ui::RectOf(window);
-    slide.targetPos = {0, kDrop};
-    slide.deactivate = true;
-    slide.deactivateList = {window, blocker};
-
-    Pages pages(window, frame.settings);
+    const SlidingWindow sheet = AddSlidingWindow(frame.canvas, "Settings panel", "Settings", kWindowSize, opener);
+    Pages pages(sheet.window, frame.settings);
     AddSoundPage(pages, frame.settings);
     AddPicturePage(pages, frame.settings);
     AddGamePage(pages, frame.settings);
-    AddFooter(window, frame.settings, slide, dimmer);
-
-    opener.onClick.Bind(slide, &Tween::Open);
-    opener.onClick.Bind(dimmer, &Tween::Open);
+    AddFooter(sheet, frame.settings);
 }
 
 } // namespace jovra

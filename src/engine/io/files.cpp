@@ -1,10 +1,11 @@
 #include "engine/io/files.h"
 
+#include "engine/io/listing.h"
+
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <fstream>
 
@@ -62,13 +63,8 @@ void SyncFolder(const Path& folder) {
 
 template <class Filter>
 std::vector<Path> List(const Path& folder, Filter wanted) {
-    std::vector<Path> paths;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const Path& path = entry->path();
-        if (!path.filename().string().starts_with('.') && wanted(path)) paths.push_back(path);
-    }
-    std::sort(paths.begin(), paths.end());
+    std::vector<Path> paths = ListEntries(folder).value_or(std::vector<Path>());
+    std::erase_if(paths, [&](const Path& path) { return path.filename().string().starts_with('.') || !wanted(path); });
     return paths;
 }
 

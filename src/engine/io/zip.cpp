@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 
 namespace jovra {
@@ -14,10 +16,7 @@ namespace {
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 
-struct Entry {
-    Path target;
-    Bytes content;
-};
+using Contents = std::map<Path, Bytes>; ///< By name within the archive.
 
 bool AddFile(zip_t* zip, const Path& file) {
     zip_source_t* source = FileExists(file) ? zip_source_file(zip, file.c_str(), 0, -1) : nullptr;
@@ -64,6 +63,30 @@ bool StaysInside(const Path& name, Path folder) {
     return true;
 }
 
+/// Whether the file would need the place of a folder, or one of its folders the place of a file.
+bool IsBlocked(const Path& name, Path folder) {
+    for (const Path& step : name) {
+        std::error_code error;
+        if (std::filesystem::exists(folder, error) && !FolderExists(folder)) return true;
+        folder /= step;
+    }
+    return FolderExists(folder);
+}
+
+/// Writes everything aside first, so that a full disk or an impossible name shows before any old file is replaced.
+Outcome Install(const Contents& contents, const Path& staging, const Path& folder) {
+    for (const auto& [name, bytes] : contents) {
+        if (Outcome written = WriteBytes(staging / name, bytes); !written) return written;
+    }
+    for (const auto& [name, bytes] : contents) {
+        if (Outcome made = MakeFolder((folder / name).parent_path()); !made) return made;
+    }
+    for (const auto& [name, bytes] : contents) {
+        if (Outcome moved = MoveFile(staging / name, folder / name); !moved) return moved;
+    }
+    return {};
+}
+
 } // namespace
 
 Outcome PackZip(std::span<const Path> files, const Path& archive) {
@@ -93,7 +116,7 @@ Outcome UnpackZip(const Path& archive, const Path& folder, ZipLimits limits) {
     const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(zip.get(), 0));
     if (count > limits.maxEntries) return refuse("it holds too many files");
 
-    std::vector<Entry> entries;
+    Contents contents;
     std::size_t room = limits.maxTotalBytes;
     for (zip_uint64_t index = 0; index < count; ++index) {
         const char* storedName = zip_get_name(zip.get(), index, 0);
@@ -101,16 +124,19 @@ Outcome UnpackZip(const Path& archive, const Path& folder, ZipLimits limits) {
         std::replace(name.begin(), name.end(), '\\', '/');
         if (IsLink(zip.get(), index) || !StaysInside(name, folder)) return refuse("it leads outside its folder");
         if (name.ends_with('/')) continue;
+        if (IsBlocked(name, folder)) return refuse("something is in the way of its files");
 
         std::optional<Bytes> content = ReadEntry(zip.get(), index, room);
         if (!content) return refuse("it is damaged or too large");
         room -= content->size();
-        entries.push_back({folder / name, std::move(*content)});
+        contents[Path(name).lexically_normal()] = std::move(*content);
     }
-    for (const Entry& entry : entries) {
-        if (Outcome written = WriteBytes(entry.target, entry.content); !written) return written;
-    }
-    return {};
+
+    const Path staging = folder / fmt::format(".unpacking-{}", getpid());
+    const Outcome installed = Install(contents, staging, folder);
+    std::error_code ignored;
+    std::filesystem::remove_all(staging, ignored);
+    return installed ? installed : refuse(installed.error);
 }
 
 } // namespace jovra

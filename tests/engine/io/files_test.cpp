@@ -1,4 +1,5 @@
 #include "engine/io/folders.h"
+#include "engine/io/listing.h"
 #include "engine/io/zip.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,18 @@ TEST_F(Files, HostileZipsWriteNothing) {
     EXPECT_FALSE(UnpackZip(ArchiveNaming("second"), out, {.maxTotalBytes = 1}));
     EXPECT_FALSE(UnpackZip(Put("text.zip", "not an archive"), out));
     EXPECT_TRUE(ListFiles(out).empty());
+}
+
+TEST_F(Files, AZipThatCannotBeUnpackedWholeReplacesNothing) {
+    const Path out = folder / "out";
+    Put("out/good", "older");
+    Put("out/nested/file", "in a folder");
+
+    for (const char* name : {"nested", "good/x", "zzzz/."}) {
+        EXPECT_FALSE(UnpackZip(ArchiveNaming(name), out)) << name;
+        EXPECT_EQ(ReadText(out / "good"), "older") << name;
+        EXPECT_EQ(ListEntries(out).value().size(), 2u) << name;
+    }
 }
 
 } // namespace

@@ -1,0 +1,155 @@
+#include "storage/files/files_manager.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/io/folders.h"
+#include "engine/io/listing.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/scroll_view.h"
+#include "mods/mod_files.h"
+#include "shell/global_setting.h"
+#include "shell/popups.h"
+#include "storage/files/file_panels.h"
+#include "storage/save_files.h"
+
+namespace jovra {
+
+namespace {
+
+constexpr Color kFailureColor = Color::Hex(0xff8a8f);
+
+const ResetWithWorld kReset(FilesManager::zipFileName);
+
+/// Absolute and without a final '/', however the folder was written on the command line.
+Path Tidy(const Path& folder) {
+    std::error_code error;
+    return (std::filesystem::absolute(folder, error) / "").lexically_normal().parent_path();
+}
+
+bool IsWithin(const Path& path, const Path& folder) {
+    return !folder.empty() && (path / "").string().starts_with((Tidy(folder) / "").string());
+}
+
+bool HasWayUp(const Path& folder) {
+    return std::ranges::count(folder.native(), '/') > 1 && folder != Tidy(Folders().data);
+}
+
+/// Hidden at once, so that it takes no room beside its successor for the rest of the frame.
+void Discard(Object& element) {
+    element.SetActive(false);
+    Destroy(element);
+}
+
+void PlayInterfaceSound(const SoundClip& sound) {
+    GlobalSetting::UISoundSource->PlayOneShot(sound);
+}
+
+} // namespace
+
+void FilesManager::OpenDirectory(Path path) {
+    if (!ListEntries(path)) return ReportFailure(fmt::format("Could not open {}", Tidy(path).filename().string()));
+    localPath = std::move(path);
+    ClearSelected();
+    GetFiles();
+    list->ScrollToStart();
+}
+
+void FilesManager::OpenGameFiles() {
+    OpenDirectory(Tidy(Folders().data));
+}
+
+void FilesManager::OpenDownloads() {
+    OpenDirectory(Folders().downloads.empty() ? localPath : Tidy(Folders().downloads) / "");
+}
+
+void FilesManager::GetFiles() {
+    ClosePanel();
+    std::vector<Path> plainFiles;
+    files.clear();
+    for (const Path& entry : ListEntries(localPath).value_or(std::vector<Path>()))
+        (FolderExists(entry) ? files : plainFiles).push_back(entry);
+
+    Log("Files: {}", plainFiles.size());
+    for (const Path& file : plainFiles) {
+        Log("[+] {}", file.filename().string());
+        if (KindOf(file)) files.push_back(file);
+    }
+    SetFilesInContainer();
+    ShowLocation();
+}
+
+bool FilesManager::HasPanelFor(const Path& path) const {
+    return localFunctionButton && Contains(localFunctionButton->Paths(), path);
+}
+
+void FilesManager::UpdateSelected() {
+    if (selectedPaths.empty()) selectedIndex.reset();
+    for (const Ref<FileData>& row : filesContainer->GetAllBelow<FileData>()) row->FollowSelection();
+}
+
+void FilesManager::ClearSelected() {
+    selectedPaths.clear();
+    UpdateSelected();
+}
+
+void FilesManager::Conclude(const Outcome& outcome, std::string success, const SoundClip& sound) {
+    ClearSelected();
+    GetFiles();
+    if (!outcome) return ReportFailure(outcome.error);
+    toast->Log(std::move(success), ui::theme::kSuccess);
+    PlayInterfaceSound(sound);
+}
+
+void FilesManager::OnEnable() {
+    for (const Path& folder : {ModsFolder(), SavesFolder()})
+        if (const Outcome made = MakeFolder(folder); !made) ReportFailure(made.error);
+    OpenGameFiles();
+}
+
+void FilesManager::SetFilesInContainer() {
+    for (Object& row : filesContainer->Children()) Discard(row);
+    if (HasWayUp(localPath)) AddRow(localPath.parent_path(), FileKind::Back, "Back");
+    for (const Path& path : files)
+        if (const std::optional<FileKind> kind = KindOf(path)) AddRow(path, *kind, path.filename());
+    emptyNote->SetActive(files.empty());
+}
+
+void FilesManager::AddRow(const Path& path, FileKind kind, std::string label) {
+    FileData& row = *Clone(fileButton, filesContainer).Get<FileData>();
+    row.filesManager = *this;
+    row.path = path;
+    row.index = kind;
+    row.toggle->Owner().name = "Tick " + label;
+    row.textMesh->text = std::move(label);
+}
+
+void FilesManager::ShowLocation() {
+    const bool inGameFiles = IsWithin(localPath, Folders().data);
+    gameFilesLight->SetActive(inGameFiles);
+    downloadsLight->SetActive(!inGameFiles && IsWithin(localPath, Folders().downloads));
+    location->text = localPath;
+    if (inGameFiles) location->text.replace(0, Tidy(Folders().data).native().size(), "Jovra");
+}
+
+void FilesManager::OpenPanel(const Ref<Object>& panel, const Path& path) {
+    ClosePanel();
+    localFunctionButton = Clone(panel, functionsContainer).Get<FilePanel>();
+    localFunctionButton->fileManager = *this;
+    localFunctionButton->path = path;
+    panelHint->SetActive(false);
+    UpdateSelected();
+}
+
+void FilesManager::ClosePanel() {
+    if (const Ref<FilePanel> panel = std::exchange(localFunctionButton, {})) Discard(panel->Owner());
+    panelHint->SetActive(true);
+}
+
+void FilesManager::ReportFailure(const std::string& error) {
+    Log(error);
+    toast->Log(error, kFailureColor);
+    PlayInterfaceSound(failureSound);
+}
+
+} // namespace jovra

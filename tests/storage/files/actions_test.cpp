@@ -1,0 +1,158 @@
+#include "file_screen.h"
+
+namespace jovra {
+namespace {
+
+using testing::ElementsAre;
+using testing::Key;
+
+class Actions : public FileScreen {
+protected:
+    bool Shell(const std::string& command) const {
+        return std::system(fmt::format("cd '{}' && {}", root.Root().string(), command).c_str()) == 0;
+    }
+
+    void Answer(const std::string& answer) {
+        game.Tap(answer);
+        game.Wait(0.4f);
+    }
+
+    void ZipTicked(const std::string& name) {
+        Tap({"Zip", "Zip name"});
+        game.Type(name);
+        Answer("Create");
+    }
+};
+
+struct Trip {
+    std::string file, folder, label;
+};
+
+TEST_F(Actions, OneFileGoesInAndOutAndOverwritesOnlyAfterAYes) {
+    Tap({"Files"});
+    for (const auto& [file, folder, label] :
+         {Trip{"a.jovsave", "Saves", "Copy to saves"}, Trip{"b.jovmod", "Mods", "Copy to mods"},
+          Trip{"c.zip", "Saves", "Copy to saves"}, Trip{"d.zip", "Mods", "Copy to mods"},
+          Trip{R"(..\..\e.jovsave)", "Saves", "Copy to saves"}}) {
+        SCOPED_TRACE(file);
+        const std::string outside = "down/" + file;
+        const std::string inside = "data/" + folder + "/" + file;
+        Put({outside});
+        Tap({"Downloads", file, label});
+        EXPECT_EQ(Files(), (Disk{{inside, outside}, {outside, outside}}));
+
+        Put({inside});
+        Tap({"Game files", folder, file, "Copy to downloads"});
+        Answer("No");
+        EXPECT_EQ(Files()[outside], outside);
+        EXPECT_FALSE(Manager().localFunctionButton);
+        Tap({file, "Copy to downloads"});
+        Answer("Yes");
+        EXPECT_EQ(Files()[outside], inside);
+
+        Tap({file, "Delete"});
+        Answer("No");
+        EXPECT_EQ(Files().size(), 2u);
+        Tap({"Delete"});
+        Answer("Yes");
+        EXPECT_THAT(Files(), ElementsAre(Key(outside)));
+        EXPECT_EQ(Rows(), Names{"Back"});
+        std::filesystem::remove(root / outside);
+    }
+}
+
+TEST_F(Actions, EachClashOfASelectionHasItsOwnAnswer) {
+    Put({"data/Saves/a.jovsave", "data/Saves/b.jovsave", "data/Saves/c.jovsave", "down/a.jovsave", "down/c.jovsave"});
+    Tap({"Files", "Saves", "Tick a.jovsave", "Tick b.jovsave", "Tick c.jovsave", "Copy to downloads"});
+    EXPECT_FALSE(Manager().localFunctionButton);
+    EXPECT_TRUE(Says("a.jovsave already exists, overwrite?") && Says("c.jovsave already exists, overwrite?"));
+    Answer("No");
+    Answer("Yes");
+    Disk files = Files();
+    EXPECT_EQ(files["down/a.jovsave"], "data/Saves/a.jovsave");
+    EXPECT_EQ(files["down/b.jovsave"], "data/Saves/b.jovsave");
+    EXPECT_EQ(files["down/c.jovsave"], "down/c.jovsave");
+
+    Tap({"Downloads", "Tick b.jovsave", "Tick c.jovsave", "Copy to saves"});
+    EXPECT_FALSE(Manager().localFunctionButton) << "nor when every file clashes";
+    Answer("Yes");
+    Answer("No");
+    EXPECT_EQ(Files()["data/Saves/c.jovsave"], "down/c.jovsave");
+}
+
+TEST_F(Actions, SeveralModsAreInstalledAndDeletedTogether) {
+    Put({"down/a.jovmod", "down/b.jovmod", "down/c.jovmod"});
+    Tap({"Files", "Downloads"});
+    std::filesystem::remove(root / "data/Mods");
+    Tap({"Tick a.jovmod", "Tick c.jovmod", "Copy to mods", "Tick a.jovmod", "Tick b.jovmod", "Delete"});
+    std::filesystem::remove(root / "down/a.jovmod");
+    Answer("Yes");
+    EXPECT_THAT(Files(), ElementsAre(Key("data/Mods/a.jovmod"), Key("data/Mods/c.jovmod"), Key("down/c.jovmod")));
+    EXPECT_EQ(Rows(), (Names{"Back", "c.jovmod"}));
+}
+
+TEST_F(Actions, AFailedCopyIsReportedAndStopsNoOther) {
+    Put({"down/a.jovsave", "down/b.jovsave", "down/c.jovsave", "data/Saves/a.jovsave/kept", "data/Saves/c.jovsave"});
+    Disk expected = Files();
+    Tap({"Files", "Downloads", "Tick a.jovsave", "Tick b.jovsave", "Tick c.jovsave", "Copy to saves"});
+    EXPECT_TRUE(WasLogged("Could not write a.jovsave"));
+
+    std::filesystem::remove(root / "down/c.jovsave");
+    Answer("Yes");
+    EXPECT_TRUE(WasLogged("Could not read c.jovsave") && Says("Could not read c.jovsave"));
+    expected.erase("down/c.jovsave");
+    expected["data/Saves/b.jovsave"] = "down/b.jovsave";
+    EXPECT_EQ(Files(), expected);
+}
+
+TEST_F(Actions, OurZipsAreReadByUnzipAndReplacedOnlyAfterAYes) {
+    // The folder has the name of a file, which must not be taken out of the path as text.
+    const std::string folder = "down/a.jovsave/";
+    Put({folder + "a.jovsave", folder + "b.jovsave", folder + "c.jovsave"});
+    Tap({"Files", "Downloads", "a.jovsave", "Tick a.jovsave", "Tick b.jovsave"});
+    ZipTicked("../pack");
+    EXPECT_EQ(Rows(), (Names{"Back", "a.jovsave", "b.jovsave", "c.jovsave", "pack.zip"}));
+    const Disk first = Files();
+
+    Tap({"Tick a.jovsave", "Tick c.jovsave"});
+    ZipTicked("pack");
+    Answer("No");
+    EXPECT_EQ(Files(), first);
+    ZipTicked("pack");
+    Answer("Yes");
+
+    ASSERT_TRUE(Shell("unzip -q " + folder + "pack.zip -d out && rm -r down"));
+    EXPECT_EQ(Files(), (Disk{{"out/a.jovsave", folder + "a.jovsave"}, {"out/c.jovsave", folder + "c.jovsave"}}));
+}
+
+TEST_F(Actions, AZipMadeByZipUnpacksInAGameFolderOnly) {
+    Put({"down/a.jovmod", "down/more/b.jovmod", "data/Mods/a.jovmod"});
+    ASSERT_TRUE(Shell("cd down && zip -qrm pack.zip ."));
+    Tap({"Files", "Downloads", "pack.zip"});
+    EXPECT_FALSE(game.Shows("Unzip"));
+    Tap({"Copy to mods", "Game files", "Mods", "pack.zip", "Unzip"});
+    EXPECT_EQ(Rows(), (Names{"Back", "more", "a.jovmod", "pack.zip"}));
+    EXPECT_EQ(Files()["data/Mods/a.jovmod"], "down/a.jovmod");
+    EXPECT_EQ(Files()["data/Mods/more/b.jovmod"], "down/more/b.jovmod");
+}
+
+TEST_F(Actions, HostileAndDamagedZipsAreReportedAndChangeNothing) {
+    Put({"data/Saves/a.jovsave", "data/victim", "in/a.jovsave", "in/last", "victim"});
+    ASSERT_TRUE(Shell("cd in && ln -s /etc link && to=../data/Saves"
+                      " && zip -q $to/climbs.zip a.jovsave ../victim"
+                      " && zip -qy $to/links.zip a.jovsave link && rm link"
+                      " && zip -q0 whole.zip a.jovsave last"
+                      " && head -c 150 whole.zip > $to/cut.zip"
+                      " && LC_ALL=C sed s,in/last,in/LOST, whole.zip > $to/flipped.zip"));
+    const Disk before = Files();
+    Tap({"Files", "Saves"});
+    for (const std::string zip : {"climbs.zip", "links.zip", "cut.zip", "flipped.zip"}) {
+        Tap({zip, "Unzip"});
+        EXPECT_TRUE(WasLogged("Could not unpack " + zip)) << zip;
+        EXPECT_EQ(Files(), before) << zip;
+        EXPECT_FALSE(Manager().localFunctionButton);
+    }
+}
+
+} // namespace
+} // namespace jovra

@@ -1,0 +1,71 @@
+#include "file_screen.h"
+
+namespace jovra {
+namespace {
+
+using Browsing = FileScreen;
+
+TEST_F(Browsing, ListsFoldersThenTheGamesFilesAndClimbsBack) {
+    Put({"data/a.zip", "data/Saves/b.v2.jovsave", "data/Saves/C.JOVSAVE", "data/Saves/notes.txt",
+         "data/Saves/z.zip/m.jovmod"});
+    Tap({"Files"});
+    EXPECT_EQ(Rows(), (Names{"Mods", "Saves", "a.zip"}));
+    Tap({"Saves"});
+    EXPECT_EQ(Rows(), (Names{"Back", "z.zip", "b.v2.jovsave"}));
+    EXPECT_TRUE(WasLogged("Files: 3") && WasLogged("[+] notes.txt"));
+    Tap({"z.zip"});
+    EXPECT_EQ(Rows(), (Names{"Back", "m.jovmod"})) << "a folder is a folder whatever its name";
+    Tap({"Back", "Back"});
+    EXPECT_EQ(Rows(), (Names{"Mods", "Saves", "a.zip"}));
+
+    Put({"down/d.jovmod"});
+    Tap({"Downloads", "Back"});
+    EXPECT_EQ(Manager().localPath.string(), (root / "down").string());
+    Tap({"Back"});
+    EXPECT_EQ(Rows(), (Names{"Back", "data", "down"}));
+
+    Tap({"Done"});
+    Put({"data/new.zip"});
+    Tap({"Files"});
+    EXPECT_EQ(Rows(), (Names{"Mods", "Saves", "a.zip", "new.zip"}));
+}
+
+TEST_F(Browsing, AFolderThatCannotBeListedIsReportedAndNotEntered) {
+    Tap({"Files", "Downloads"});
+    EXPECT_TRUE(WasLogged("Could not open down") && Says("Could not open down"));
+
+    std::filesystem::remove(root / "data/Mods");
+    Tap({"Mods"});
+    EXPECT_TRUE(WasLogged("Could not open Mods"));
+
+    Folders().downloads.clear();
+    Tap({"Downloads"});
+    EXPECT_EQ(Manager().localPath, root / "data");
+    EXPECT_EQ(Rows(), Names{"Saves"});
+}
+
+TEST_F(Browsing, TickingLocksOtherKindsAndPicksThePanel) {
+    Put({"down/a.jovmod", "down/b.jovmod", "down/c.jovsave", "down/d.zip"});
+    Tap({"Files", "Downloads", "Tick a.jovmod"});
+    EXPECT_FALSE(game.Shows("Tick c.jovsave") || game.Shows("Tick d.zip"));
+    for (const Ref<FileData>& row : FindAll<FileData>())
+        if (row->index != FileKind::Mod) game.Tap(row->Owner());
+    EXPECT_TRUE(Manager().HasPanelFor(root / "down/a.jovmod"));
+
+    Tap({"Tick b.jovmod"});
+    EXPECT_TRUE(Says("2 files selected") && game.Shows("Copy to mods"));
+    Tap({"Tick a.jovmod"});
+    EXPECT_FALSE(game.Shows("Zip"));
+    EXPECT_TRUE(Manager().HasPanelFor(root / "down/b.jovmod"));
+
+    Tap({"Tick b.jovmod"});
+    EXPECT_TRUE(game.Shows("Copy to mods")) << "the last panel stays";
+    Tap({"Tick c.jovsave"});
+    EXPECT_TRUE(game.Shows("Copy to saves"));
+    Tap({"Game files"});
+    EXPECT_TRUE(Manager().selectedPaths.empty());
+    EXPECT_FALSE(Manager().localFunctionButton);
+}
+
+} // namespace
+} // namespace jovra
