@@ -41,10 +41,6 @@ void Discard(Object& element) {
     Destroy(element);
 }
 
-void PlayInterfaceSound(const SoundClip& sound) {
-    GlobalSetting::UISoundSource->PlayOneShot(sound);
-}
-
 } // namespace
 
 void FilesManager::OpenDirectory(Path path) {
@@ -97,8 +93,7 @@ void FilesManager::Conclude(const Outcome& outcome, std::string success, const S
     ClearSelected();
     GetFiles();
     if (!outcome) return ReportFailure(outcome.error);
-    toast->Log(std::move(success), ui::theme::kSuccess);
-    PlayInterfaceSound(sound);
+    Announce(std::move(success), ui::theme::kSuccess, sound);
 }
 
 void FilesManager::OnEnable() {
@@ -148,8 +143,13 @@ void FilesManager::ClosePanel() {
 
 void FilesManager::ReportFailure(const std::string& error) {
     Log(error);
-    toast->Log(error, kFailureColor);
-    PlayInterfaceSound(failureSound);
+    Announce(error, kFailureColor, failureSound);
+}
+
+void FilesManager::Announce(std::string text, Color color, const SoundClip& sound) {
+    toast->StopTasks(); // Or the previous message's timer would cut this one short.
+    toast->Log(std::move(text), color);
+    GlobalSetting::UISoundSource->PlayOneShot(sound);
 }
 
 } // namespace jovra

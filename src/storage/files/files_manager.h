@@ -68,6 +68,7 @@ private:
     void OpenPanel(const Ref<Object>& panel, const Path& path);
     void ClosePanel();
     void ReportFailure(const std::string& error);
+    void Announce(std::string text, Color color, const SoundClip& sound);
 };
 
 } // namespace jovra

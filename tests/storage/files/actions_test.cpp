@@ -91,6 +91,13 @@ TEST_F(Actions, SeveralModsAreInstalledAndDeletedTogether) {
     EXPECT_EQ(Rows(), (Names{"Back", "c.jovmod"}));
 }
 
+TEST_F(Actions, ADownloadedModCanBeSpawnedWithoutARestart) {
+    ASSERT_TRUE(CopyFile(JOVRA_TEST_DATA "/Mods/Anvil.jovmod", root / "down/Anvil.jovmod"));
+    Tap({"Files", "Downloads", "Anvil.jovmod", "Copy to mods"});
+    game.Scene("Sandbox", "Tiny");
+    EXPECT_NO_THROW(game.Spawn("Anvil", {0, 3}));
+}
+
 TEST_F(Actions, AFailedCopyIsReportedAndStopsNoOther) {
     Put({"down/a.jovsave", "down/b.jovsave", "down/c.jovsave", "data/Saves/a.jovsave/kept", "data/Saves/c.jovsave"});
     Disk expected = Files();
