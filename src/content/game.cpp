@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/editor/mod_editor.h"
 #include "content/menu/main_menu.h"
 #include "content/sandbox/sandbox.h"
 #include "engine/core/log.h"
@@ -17,6 +18,7 @@ void StartGame(const GameOptions& options) {
     World& world = World::Current();
     world.DefineScene(scenes::MainMenu, [link = options.link] { BuildMainMenu(link); });
     world.DefineScene(scenes::Sandbox, BuildSandbox);
+    world.DefineScene(scenes::ModEditor, BuildModEditor);
     world.OpenScene(scenes::MainMenu);
 }
 

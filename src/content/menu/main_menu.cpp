@@ -1,5 +1,6 @@
 #include "content/menu/main_menu.h"
 
+#include "content/editor/mod_editor.h"
 #include "content/files/file_screen.h"
 #include "content/menu/backdrops.h"
 #include "content/mods/mod_loading.h"
@@ -77,6 +78,8 @@ void BuildMainMenu(const std::string& link) {
     AddModLoader(frame, frame.canvas);
     Object& tools = ui::Place(ui::AddRow(frame.canvas, {}, "Tools"), ui::kBottomLeft, {kEdge, 36});
     AddSettingsPanel(frame, AddProgramButtons(frame, link));
+    LeadToScene(ui::AddButton(tools, "Mod editor", {.icon = "pencil"}), frame, scenes::ModEditor);
+    AddInstalledMods(frame, ui::AddButton(tools, "Mods", {.icon = "puzzle"}));
     AddFileManager(frame, ui::AddButton(tools, "Files", {.icon = "folder"}));
 }
 

@@ -1,0 +1,51 @@
+#include "content/editor/mod_editor.h"
+#include "content/editor/tab_controls.h"
+#include "content/shell/sliding_window.h"
+#include "mods/editor/installed_mods.h"
+#include "shell/layout_helpers.h"
+
+namespace jovra {
+
+namespace {
+
+constexpr Vec2 kCardSize{320, 470};
+constexpr float kCardsShown = 4;
+constexpr float kCardPitch = kCardSize.x + ui::theme::kGap;
+
+Object& ModCard() {
+    ui::Image& card = ui::AddShape(ui::kTemplate, "Mod", {kWhite.WithAlpha(0.1f), ui::theme::kPanelRadius}, kCardSize);
+    ui::MakeColumn(card, {.spacing = 12, .padding = 14});
+    auto& links = card.Owner().Add<ModButtonLinks>();
+    links.icon = ui::AddImage(ui::Flex(ui::AddGroup(card, "Frame")), "Shown", nullptr, {});
+    links.text = ui::AddLabel(card, "", {.bold = true, .align = ui::Align::Centre});
+    links.toggle = ui::AddSwitch(card, "Active");
+    links.toggle->onChange.Bind(links, &ModButtonLinks::ChangeActivation);
+    return card.Owner();
+}
+
+} // namespace
+
+void AddInstalledMods(const SceneFrame& frame, ui::Button& opener) {
+    constexpr float kWindowPadding = 40;
+    constexpr float kBarLane = 20;
+    constexpr Vec2 kSize{kCardsShown * kCardPitch - ui::theme::kGap + 2 * kWindowPadding, ui::kFit};
+    const SlidingWindow sheet = AddSlidingWindow(frame.canvas, "Installed Mods", "Installed mods", kSize, opener);
+    ui::ScrollView& view = ui::AddScrollRow(sheet.window, "Mod List", {.padding = {0, 0, 0, kBarLane}});
+    ui::Sized(view, ui::kKeep, kCardSize.y + kBarLane);
+
+    auto& clamp = view.content->Owner().Add<ScrollClamp>();
+    clamp.scrollRect = view;
+    clamp.vertical = false;
+    clamp.inverse = true;
+    clamp.buttonsSize = kCardPitch;
+    clamp.maxButtonsCount = kCardsShown;
+
+    auto& list = sheet.window.Add<GetModsList>();
+    list.container = view.content->Owner();
+    list.modButton = Shared(ModCard);
+    list.emptyNote = AddEmptyNote(view, "No mods yet. Make one in the mod editor.");
+    opener.onClick.Bind(list, &GetModsList::GetList);
+    sheet.CloseWith(ui::AddButton(sheet.window, "Close"));
+}
+
+} // namespace jovra

@@ -1,0 +1,55 @@
+#include "mods/editor/installed_mods.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "mods/mod_reader.h"
+
+namespace jovra {
+
+namespace {
+
+constexpr float kIconDiagonal = 250;
+constexpr const char* kCorrupted = "Corrupted file";
+
+Outcome StoreActivation(const Path& file, bool isActivated) {
+    const std::optional<std::string> text = ReadText(file);
+    const std::optional<std::string> patched = text ? PatchJson(*text, "isActivated", isActivated) : std::nullopt;
+    return patched ? WriteText(file, *patched) : Outcome{kCorrupted};
+}
+
+} // namespace
+
+void GetModsList::GetList() {
+    fileNames.clear();
+    for (Object& button : container->Children()) Destroy(button);
+    emptyNote->SetActive(true);
+
+    for (const Path& file : ListFiles(ModsFolder(), kModExtension)) {
+        fileNames.push_back(file.filename().string());
+        const std::optional<ModHeader> header = ReadRecord<ModHeader>(file);
+        if (!header) continue;
+
+        ModButtonLinks& links = *Clone(modButton, container).Get<ModButtonLinks>();
+        links.fileName = fileNames.back();
+        links.text->text = ModName(links.fileName);
+        links.icon->sprite = ModIcon(*header);
+        ui::RectOf(*links.icon).SetSize(Normalized(links.icon->sprite->rect.Size()) * kIconDiagonal);
+        emptyNote->SetActive(false);
+    }
+}
+
+void ModButtonLinks::ChangeActivation() {
+    const Outcome stored = StoreActivation(ModsFolder() / fileName, toggle->IsOn());
+    if (stored) return;
+    Log(stored.error);
+    toggle->SetOnSilently(!toggle->IsOn());
+}
+
+void ModButtonLinks::OnStart() {
+    if (const std::optional<ModHeader> header = ReadRecord<ModHeader>(ModsFolder() / fileName))
+        toggle->SetOnSilently(header->isActivated);
+    else
+        Log(kCorrupted);
+}
+
+} // namespace jovra

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/builders.h"
+
+namespace jovra {
+
+/// The list of installed mods. It is rebuilt whenever its window opens, as files may have come and gone.
+class GetModsList : public Component {
+public:
+    std::vector<std::string> fileNames;
+    Ref<Object> container;
+    Ref<Object> modButton;
+    Ref<Object> emptyNote; ///< Shown while there is nothing to list.
+
+    /// Rebuilds it, leaving out the files that cannot be read.
+    void GetList();
+};
+
+/// One entry of the list, whose switch is the file's `isActivated`.
+class ModButtonLinks : public Component {
+public:
+    std::string fileName;
+    Ref<ui::Toggle> toggle;
+    Ref<ui::Image> icon;
+    Ref<ui::Label> text;
+
+    /// Changes that one key, and puts the switch back when it cannot.
+    void ChangeActivation();
+
+    void OnStart() override;
+};
+
+} // namespace jovra

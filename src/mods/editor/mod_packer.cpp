@@ -1,0 +1,194 @@
+#include "mods/editor/mod_packer.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "living/head.h"
+#include "living/pixel.h"
+#include "mods/editor/mod_menu_global_settings.h"
+#include "mods/editor/stage.h"
+#include "mods/mod_reader.h"
+#include "shell/names.h"
+#include "shell/popups.h"
+#include "world/objects/properties.h"
+#include "world/spawn/spawn_buttons_list.h"
+
+namespace jovra {
+
+namespace {
+
+constexpr Color kSavedColor{0.831f, 0.831f, 0.831f, 1};
+constexpr Color kFailedColor = Color::Hex(0xff8a80);
+
+/// A glow picture can have any size, but counts only over the main one.
+TexturePtr MaskOver(const Texture& picture, const TexturePtr& mask) {
+    if (!mask || mask->Size() == picture.Size()) return mask;
+    const auto cut =
+        std::make_shared<Texture>(std::min(mask->Width(), picture.Width()), std::min(mask->Height(), picture.Height()));
+    for (int y = 0; y < cut->Height(); ++y)
+        for (int x = 0; x < cut->Width(); ++x) cut->SetTexel(x, y, mask->GetTexel(x, y));
+    return cut;
+}
+
+/// An unlisted material is written as the first one: no reader accepts -1.
+std::vector<std::string> ColliderTexts(const Object& part) {
+    std::vector<std::string> texts;
+    for (ColliderData& data : GetCollidersInObject(part, ModEditor::physicMaterials)) {
+        data.materialIndex = std::max(data.materialIndex, 0);
+        texts.push_back(ToJson(data));
+    }
+    return texts;
+}
+
+void PackLiving(Object& root, ModObjectN& record) {
+    const Head& head = *root.GetBelow<Head>();
+    const Pixel& face = *head.Get<Pixel>();
+    ModHumanData& human = record.modHuman.emplace_back();
+    human.canBlink = face.canBlink;
+    human.eyeLid = face.targetColor;
+    human.bloodColor = head.color;
+    human.eyePos = face.targetPixels;
+
+    for (const Ref<HumanController>& part : root.GetAllBelow<HumanController>()) {
+        const Pixel& layers = *part->Get<Pixel>();
+        record.parts.push_back(ModPacker::SetPart(part->Owner()));
+        human.secondTextures.push_back(mod_text::TextureToAscii(*layers.secondSprite->texture));
+        human.thirdTextures.push_back(mod_text::TextureToAscii(*layers.thirdSprite->texture));
+    }
+}
+
+/// Reads the text back onto a throwaway copy of the object, as the loader would.
+Outcome CheckReadable(const std::string& text, Object& object) {
+    const std::optional<ModObjectN> record = FromJson<ModObjectN>(text);
+    if (!record) return {"The mod is too large"};
+    Object& scratch = CloneTemplate(object);
+    Destroy(scratch);
+    try {
+        ModReader{ModEditor::physicMaterials}.Apply(*record, scratch);
+    } catch (const CorruptMod& corrupt) {
+        return {corrupt.what()};
+    }
+    return {};
+}
+
+void ReadFileData(const ModHeader& header, const std::string& fileName) {
+    ModEditor::iconSprite = ModReader::ReadIcon(header);
+    ModEditor::fileName = ModName(fileName);
+    ModEditor::type = header.type;
+    ModEditor::category = header.category;
+    ModEditor::customCategory = header.customCategory;
+}
+
+} // namespace
+
+void ModPacker::ConvertObjectToJson() {
+    objectToConvert = ModEditor::StagedObject();
+    if (!objectToConvert) return;
+    Log("Started converting");
+    if (!ModEditor::iconSprite) ModEditor::iconSprite = ModEditor::defaultIconSprite;
+
+    const ModObjectN record = Pack();
+    Log("{}", record.parts.size());
+    if (const Outcome written = Write(record); !written) {
+        Log("Not saved: " + written.error);
+        ModEditor::showDebugText->Log("Not saved: " + written.error, kFailedColor);
+        return;
+    }
+    OverWrite(); // A mod stays loaded when its file is deleted, so a new file can have a template to replace too.
+    Log("Ended converting");
+    ModEditor::showDebugText->Log("Saved", kSavedColor);
+    savedSound->Play();
+}
+
+void ModPacker::OverWrite() {
+    std::vector<ModedObject>& loaded = SpawnButtonsList::modedObjects;
+    const auto entry = std::ranges::find(loaded, ModEditor::fileName, &ModedObject::name);
+    if (entry == loaded.end()) return;
+    Destroy(entry->Object);
+    loaded.erase(entry);
+}
+
+void ModPacker::ConvertJsonToObject(const std::string& fileName) {
+    objectToConvert = ModEditor::StagedObject();
+    try {
+        const std::optional<ModRecord> record = ReadMod(ModsFolder() / fileName);
+        if (!record) throw CorruptMod("The file cannot be read");
+        ReadFileData(HeaderOf(*record), fileName);
+        ModReader{ModEditor::physicMaterials, mod_text::GlowPaint::Patchwork}.Apply(*record, *objectToConvert);
+        ModReader::ApplyId(HeaderOf(*record), fileName, *objectToConvert);
+    } catch (const CorruptMod& corrupt) {
+        Log("Corrupted mod");
+        ModEditor::showDebugText->Log(fmt::format("Corrupted mod: {}", corrupt.what()), kFailedColor);
+    }
+}
+
+ModPart ModPacker::SetPart(const Object& part) {
+    const Properties& properties = *part.Get<Properties>();
+    const Sprite& sprite = MainSpriteOf(part);
+    const Texture& picture = *sprite.texture;
+
+    ModPart packed;
+    packed.mainTexture = mod_text::TextureToAscii(picture);
+    packed.pixelsPerUnit = sprite.pixelsPerUnit;
+    packed.mainTextureWidth = picture.Width();
+    packed.mainTextureHeight = picture.Height();
+    packed.collidersJson = ColliderTexts(part);
+    packed.glowMap = mod_text::MapToArray(MaskOver(picture, properties.meltMap), properties.canGlow);
+    packed.grabPosition = GetGrabPosition(properties);
+    packed.canBeTaken = properties.canBeTaken;
+    packed.canGlow = properties.canGlow;
+    packed.canBurn = properties.canBurn;
+    packed.canFloat = part.Layer() == layers::Floating || part.Layer() == layers::FloatingLiving;
+    return packed;
+}
+
+Vec3 ModPacker::GetGrabPosition(const Properties& properties) {
+    const Ref<Object>& marker = properties.grabTransform;
+    return properties.canBeTaken && marker && marker != properties.Owner() ? marker->LocalPosition3() : Vec3();
+}
+
+std::string ModPacker::GetUniqueId() {
+    const std::optional<ModHeader> former = ReadRecord<ModHeader>(ModFile(ModEditor::fileName));
+    return former && !former->uniqueId.empty() ? former->uniqueId : NewModId(ModEditor::fileName);
+}
+
+ModObjectN ModPacker::Pack() const {
+    const Texture& icon = *ModEditor::iconSprite->texture;
+    ModObjectN record;
+    record.convertVersion = kModVersion;
+    record.modType = ModEditor::objectMode;
+    record.uniqueId = GetUniqueId();
+    record.type = ModEditor::type;
+    record.category = ModEditor::category;
+    record.customCategory = ModEditor::customCategory;
+    record.isActivated = true;
+    record.icon = EncodePng(icon);
+    record.iconWidth = icon.Width();
+    record.iconHeight = icon.Height();
+    if (ModEditor::IsLiving())
+        PackLiving(*objectToConvert, record);
+    else
+        record.parts.push_back(SetPart(*objectToConvert));
+    return record;
+}
+
+Outcome ModPacker::Write(const ModObjectN& record) const {
+    if (!Contains(ModEditor::types, record.type)) return {"Choose a page under Info"};
+    const std::string text = ToJson(record);
+    if (Outcome readable = CheckReadable(text, *objectToConvert); !readable) return readable;
+    return WriteText(ModFile(ModEditor::fileName), text);
+}
+
+void CheckObjectBeforeSave::Check() {
+    if (!ModEditor::StagedObject()) return;
+    const Path file = ModFile(ModEditor::fileName);
+    Log(file.string());
+    if (FileExists(file)) {
+        Log(ModEditor::fileName);
+        overwriteEvent.Raise();
+    } else {
+        writeEvent.Raise();
+    }
+}
+
+} // namespace jovra

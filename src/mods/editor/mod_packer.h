@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "mods/mod_records.h"
+
+namespace jovra {
+
+class AudioSource;
+class Properties;
+
+/// Writes the object on the stage as a mod file, and reads one onto it. It sits on the editor's camera.
+class ModPacker : public Component {
+public:
+    Ref<Object> objectToConvert;
+    Ref<AudioSource> savedSound;
+
+    /// Writes the file that the editor's file data name. The toast says "Saved", or why not; the old file then stays.
+    void ConvertObjectToJson();
+    /// Drops the loaded template of the mod being saved, so that the loader builds it anew.
+    void OverWrite();
+    /// Reads a file of either shape. A corrupted one leaves what had been read by then.
+    void ConvertJsonToObject(const std::string& fileName);
+
+    static ModPart SetPart(const Object& part);
+    /// Local; zero for a part that cannot be taken.
+    static Vec3 GetGrabPosition(const Properties& properties);
+    /// The id in the file that is being replaced, by which saves know the mod, or else a new one.
+    static std::string GetUniqueId();
+
+private:
+    ModObjectN Pack() const;
+    /// Refuses what the loader would refuse.
+    Outcome Write(const ModObjectN& record) const;
+};
+
+/// Stands in front of the writer, and tells a new file from an existing one.
+class CheckObjectBeforeSave : public Component {
+public:
+    Event<> overwriteEvent;
+    Event<> writeEvent;
+
+    void Check();
+};
+
+} // namespace jovra
