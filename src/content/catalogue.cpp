@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/explosives/explosives.h"
+#include "content/gates/gates.h"
 #include "content/living/living.h"
 #include "content/melee/melee.h"
 #include "content/props/everyday_props.h"
@@ -74,7 +75,7 @@ const Item kItems[] = {
     {47, "Push Button", pages::Machines, "Controls", nullptr},
     {48, "Lever", pages::Machines, "Controls", nullptr},
     {49, "Range Finder", pages::Machines, "Controls", nullptr},
-    {50, "Chip", pages::Machines, "Controls", nullptr},
+    {50, "Chip", pages::Machines, "Controls", Chip},
 
     {51, "Thruster", pages::Machines, "Motion", nullptr},
     {52, "Propeller", pages::Machines, "Motion", nullptr},

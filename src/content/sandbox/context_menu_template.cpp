@@ -48,6 +48,7 @@ Object& MenuRow() {
 void AddRows(ContextMenu& menu) {
     using M = ContextMenu;
     const Rows rows{menu};
+    menu.buttonsForVP = {rows.Plain("OpenVPEditor", "chip", "Edit gates", &M::OpenVPEditor)};
     menu.buttons = {
         rows.Plain("Remove", "delete", "Remove", &M::Remove),
         rows.Plain("Active", "power", "Activate", &M::Active),

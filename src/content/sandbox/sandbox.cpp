@@ -1,5 +1,6 @@
 #include "content/sandbox/sandbox.h"
 
+#include "content/gates/gate_editor_screen.h"
 #include "content/joints/joint_tool.h"
 #include "content/maps/maps.h"
 #include "content/mods/mod_loading.h"
@@ -72,6 +73,7 @@ Sandbox BuildSandboxWithoutMap() {
     AddSpawnDrawer(sandbox);
     ui::Button& settingsButton = AddToolbars(sandbox);
     AddJointTool(sandbox);
+    AddGateEditor();
     AddModLoader(frame, sandbox.hud);
 
     // The canvas's last three children draw over context menus.

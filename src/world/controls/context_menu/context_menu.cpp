@@ -1,5 +1,6 @@
 #include "world/controls/context_menu/context_menu.h"
 
+#include "devices/gates/chip.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "living/human_controller.h"
@@ -58,6 +59,7 @@ void ContextMenu::OnStart() {
 }
 
 void ContextMenu::AddButtonsForTarget() {
+    if (trg->Has<VPChip>()) AddButtons(buttonsForVP);
     AddButtons(buttons);
     if (const Ref<Properties> properties = trg->Get<Properties>(); properties && properties->canBurn)
         AddButtons({&IgniteButton, 1});

@@ -93,6 +93,8 @@ public:
     void Copy();
     /// Opens the save dialog, and leaves the menu open for its `Save`.
     void SaveContext();
+    /// Opens the gate editor on a chip.
+    void OpenVPEditor();
 
     void ParentCheck();
     void FollowCheck();
