@@ -1,0 +1,244 @@
+#include "devices/mechanic.h"
+#include "engine/animation/animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "living/animation_controller.h"
+#include "living/wear.h"
+#include "menu_site.h"
+#include "shell/global_setting.h"
+#include "world/objects/auto_mass.h"
+#include "world/objects/breakable.h"
+
+namespace jovra {
+
+namespace {
+
+/// Three crates in a row, which `SelectTwo` splits into two that are selected and one that is not.
+class Crates : public MenuSite {
+protected:
+    void SelectTwo() {
+        Select({47, 5}, {51, 3});
+        ASSERT_EQ(Selection().size(), 2u);
+    }
+
+    Ref<Object> left = Floating("Crate", {48, 4});
+    Ref<Object> middle = Floating("Crate", {50, 4});
+    Ref<Object> right = Floating("Crate", {54, 4});
+};
+
+struct SwitchCase {
+    const char* name;
+    const char* on;
+    const char* off;
+    bool (*isOn)(const Object&);
+};
+
+const SwitchCase kSwitches[] = {
+    {"Freeze", "Freeze", "Unfreeze", [](const Object& o) { return o.Get<Body>()->IsStatic(); }},
+    {"Gravity", "Gravity on", "Gravity off", [](const Object& o) { return o.Get<Body>()->GravityScale() > 0; }},
+    {"NoCollide", "Collisions off", "Collisions on", [](const Object& o) { return o.Layer() == layers::NoCollide; }},
+    {"Ignite", "Ignite", "Extinguish", [](const Object& o) { return o.Get<Properties>()->isOnFire; }},
+    {"Active", "Activate", "Activate", [](const Object& o) { return o.Get<Mechanic>()->IsOn(); }},
+};
+
+class EachSwitch : public Crates, public testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(EachSwitch, WorksOnTheSelectionIfThatHoldsTheTargetAndElseOnTheTarget) {
+    const SwitchCase& row = GetParam();
+    for (const Ref<Object>& crate : {left, middle, right}) crate->Add<Mechanic>();
+    const auto states = [&] { return fmt::format("{:d}{:d}{:d}", row.isOn(*left), row.isOn(*middle), row.isOn(*right)); };
+    SetTime("Pause");
+    SelectTwo();
+    Do(left, row.on);
+    EXPECT_EQ(states(), "110");
+    Do(right, row.on);
+    EXPECT_EQ(states(), "111");
+    Do(middle, row.off);
+    EXPECT_EQ(states(), "001");
+    Do(right, row.off);
+    EXPECT_EQ(states(), "000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EachSwitch, testing::ValuesIn(kSwitches),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(Crates, AnEffectPlaysOnceForASelectionAndClearsItselfAway) {
+    SetTime("Pause");
+    SelectTwo();
+    Do(left, "Freeze");
+    const Ref<Object> effect = game.Lookup("Freeze Effect(Clone)");
+    EXPECT_TRUE(Near(effect->Position(), left->Position()));
+    EXPECT_EQ(TimesPlayed("actions/freeze"), 1u);
+    EXPECT_TRUE(game.WaitUntil([&] { return !effect; }, 3));
+}
+
+TEST_F(Crates, RemoveTakesTheTargetAWholeHumanOrTheSelection) {
+    Do(right, "Remove");
+    EXPECT_FALSE(right);
+    const Ref<Object> human = game.Spawn("Human", {53, 1});
+    game.Wait(1);
+    Do(human->Find("UpperBody"), "Remove");
+    EXPECT_FALSE(human);
+
+    SelectTwo();
+    Do(left, "Remove");
+    EXPECT_FALSE(left || middle);
+    EXPECT_EQ(TimesPlayed("actions/remove"), 3u);
+}
+
+TEST_F(Crates, FlipMirrorsOneInPlaceAndASelectionAboutTheFinger) {
+    Do(right, "Flip");
+    EXPECT_EQ(right->LocalScale().x, -1);
+    EXPECT_TRUE(Near(right->Position(), {54, 4}, 0.01f));
+
+    SelectTwo();
+    Do(left, "Flip");
+    EXPECT_TRUE(Near(middle->Position() - left->Position(), {-2, 0}, 0.01f));
+    EXPECT_NEAR(left->Position().x, 48, 0.5f);
+    EXPECT_EQ(middle->LocalScale().x, -1);
+    EXPECT_FALSE(left->Parent() || middle->Parent());
+}
+
+TEST_F(Crates, AWeldedPartMovesWithItsHostAndComesBackWhole) {
+    middle->Get<Body>()->SetMass(7);
+    SelectTwo();
+    Do(left, "Weld selection");
+    Select({52, 6}, {52.5f, 5.5f});
+    ASSERT_EQ(middle->Parent(), left);
+    EXPECT_FALSE(middle->Has<Body>());
+    game.Drag(left, Vec2(48, 5), 1);
+    EXPECT_TRUE(Near(left->PointToLocal(middle->Position()), {2, 0}, 0.01f));
+
+    SetTime("Pause");
+    Do(middle, "Unweld");
+    EXPECT_FALSE(middle->Parent() || middle->Has<RigidBodyData>());
+    EXPECT_EQ(middle->Get<Body>()->Mass(), 7);
+    Do(middle, "Freeze");
+    EXPECT_TRUE(middle->Get<Body>()->IsStatic());
+    EXPECT_FALSE(left->Get<Body>()->IsStatic());
+}
+
+TEST_F(Crates, UnweldingASelectionFreesEveryPartOfIt) {
+    Select({47, 5}, {55, 3});
+    Do(left, "Weld selection");
+    ASSERT_EQ(right->Parent(), left);
+    Do(middle, "Unweld");
+    EXPECT_TRUE(middle->Has<Body>() && right->Has<Body>());
+}
+
+TEST_F(Crates, WeldingSkipsDevicesHumansAndTheTargetsOwnRoot) {
+    SetTime("Pause");
+    const Ref<Object> wheel = game.Spawn("Wheel", {48, 2});
+    wheel->SetParent(left);
+    right->Add<Mechanic>();
+    const Ref<Object> human = game.Spawn("Human", {52, 3});
+    Select({46.5f, 6}, {55, 1});
+    Do(wheel, "Weld selection");
+    EXPECT_EQ(middle->Parent(), wheel);
+    EXPECT_TRUE(left->Has<Body>());
+    EXPECT_FALSE(left->Parent() || right->Parent() || human->Parent());
+}
+
+TEST_F(Crates, ResizeStretchesByItsHandlesAndMovesOnToAnotherTarget) {
+    const float mass = middle->Get<Body>()->Mass();
+    const auto pull = [&](const char* handle, Vec2 by) {
+        const Vec2 from = game.PixelOf(handle);
+        game.Drag(Pixels{from}, Pixels{from + by});
+    };
+    Do(middle, "Resize");
+    pull("Resize Width", {40, 0});
+    EXPECT_GT(middle->LocalScale().x, 1.5f);
+    EXPECT_EQ(middle->LocalScale().y, 1);
+    pull("Resize Height", {0, -20});
+    EXPECT_LT(middle->LocalScale().y, 0.8f);
+    pull("Resize Evenly", {20, 0});
+    const Vec3 scale = middle->LocalScale();
+    EXPECT_EQ(scale.x, scale.y);
+    EXPECT_NEAR(middle->Get<Body>()->Mass() / mass, scale.x * scale.y, 0.1f);
+
+    const Ref<Object> firstCross = GlobalSetting::resizer;
+    Do(right, "Resize");
+    EXPECT_FALSE(firstCross);
+    Do(right, "Stop resizing");
+    EXPECT_FALSE(game.Shows("Resize Width"));
+}
+
+TEST_F(Crates, FollowAndBreakableSwitchBackAndForth) {
+    Do(left, "Make unbreakable");
+    EXPECT_FALSE(left->Get<Breakable>()->breakable);
+    Do(left, "Make breakable");
+    EXPECT_TRUE(left->Get<Breakable>()->breakable);
+
+    Do(right, "Follow");
+    game.Wait(2);
+    EXPECT_NEAR(CameraMovementForPhone::Main()->Owner().Position().x, 54, 0.2f);
+    Do(right, "Unfollow");
+    EXPECT_FALSE(CameraMovementForPhone::Main()->follow);
+}
+
+TEST_F(Crates, EveryActionFinishesOnABareBodyWithNoFingerDown) {
+    using M = ContextMenu;
+    for (const auto action : {&M::Freeze, &M::Gravity, &M::NoCollide, &M::Ignite, &M::Breakable, &M::Active, &M::Sit,
+                              &M::TakeOff, &M::Mirror, &M::Remove}) {
+        const Ref<Object> bare = Floating("Wheel", {52, 2});
+        DestroyNow(bare->Get<SpriteRenderer>());
+        bare->SetLayer(layers::NoCollide);
+        const Ref<ContextMenu> menu = Open(bare);
+        DestroyNow(bare->Get<Properties>());
+        Selection() = {bare};
+        ((*menu).*action)();
+        game.Wait(0.3f);
+        EXPECT_FALSE(menu);
+        Destroy(bare);
+    }
+}
+
+TEST_F(MenuSite, OrdersReachEverySelectedHumanPastOtherAnimatedThings) {
+    SetTime("Pause");
+    game.Spawn("Crate", {47, 1}).Add<Animator>();
+    const Ref<Object> humans[] = {game.Spawn("Human", {49, 1.2f}), game.Spawn("Human", {53, 1.2f})};
+    const auto orders = [&] {
+        return std::pair(humans[0]->Get<AnimationController>()->animationIndex,
+                         humans[1]->Get<AnimationController>()->animationIndex);
+    };
+    Do(humans[0]->Find("Head"), "Walk");
+    EXPECT_EQ(orders(), std::pair(2, 0));
+    Select({46, 4}, {55, 0.1f});
+    Do(humans[0]->Find("Head"), "Sit");
+    EXPECT_EQ(orders(), std::pair(1, 1));
+    Do(humans[1]->Find("Head"), "Stand");
+    EXPECT_EQ(orders(), std::pair(0, 0));
+}
+
+TEST_F(MenuSite, AFlippedHumanStaysOnItsFeetAndWalksTheOtherWay) {
+    const Ref<Object> head = game.Spawn("Human", {50, 1}).Find("Head");
+    game.Wait(1.5f);
+    const float facing = head->WorldScale().x;
+    Do(head, "Flip");
+    Do(head, "Walk");
+    game.Wait(3);
+    EXPECT_LT((head->Position().x - 50) * facing, -0.5f);
+    EXPECT_GT(head->Position().y, 1.4f);
+}
+
+TEST_F(MenuSite, TakeOffUndressesAPausedHuman) {
+    const Ref<Object> head = game.Spawn("Human", {50, 1}).Find("Head");
+    game.Wait(1);
+    const Ref<Object> helmet = game.Spawn("Helmet", head->Position() + Vec2(0, 0.4f)).GetBelow<Wear>()->Owner();
+    ASSERT_TRUE(game.WaitUntil([&] { return helmet->IsWithin(*head); }, 2));
+    SetTime("Pause");
+    Do(helmet, "TakeOff");
+    EXPECT_FALSE(head->GetBelow<Wear>());
+}
+
+TEST_F(MenuSite, KeepFiringHoldsATriggerUntilItIsStopped) {
+    const Ref<Object> rifle = Floating("Rifle", {50, 4});
+    StateOf(rifle).Freeze();
+    Do(rifle, "Keep firing");
+    EXPECT_TRUE(rifle->Get<Mechanic>()->IsOn());
+    Do(rifle, "Stop firing");
+    EXPECT_FALSE(rifle->Get<Mechanic>()->IsOn());
+}
+
+} // namespace
+
+} // namespace jovra
