@@ -17,6 +17,8 @@ protected:
 
     void OpenMap(const std::string& map, Vec2 view = {50, 3.5f}) {
         game.Scene("Sandbox", map);
+        game.Tap("Hide");
+        game.Wait(0.4f);
         game.Camera(view, 5);
     }
 
