@@ -3,10 +3,13 @@
 #include "engine/audio/audio_system.h"
 #include "engine/physics/body.h"
 #include "playtest/playtest.h"
+#include "shell/names.h"
 #include "support/near.h"
 #include "world/controls/camera_movement_for_phone.h"
 #include "world/controls/slow_motion.h"
 #include "world/objects/properties.h"
+
+#include <fmt/format.h>
 
 namespace jovra {
 

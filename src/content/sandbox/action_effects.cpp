@@ -34,6 +34,21 @@ ParticleSettings Arrows(float way, Color color) {
             .alphaOverLife = {0, 1, 1, 0}};
 }
 
+/// Sparks that fly off the object and cool to `ember`.
+ParticleSettings Sparks(Color ember) {
+    return {.sprites = {"particles/spark"},
+            .rate = 90,
+            .burst = 16,
+            .duration = 0.3f,
+            .shape = {.outward = true, .useColors = false},
+            .life = {0.3f, 0.6f},
+            .speed = {1, 3.5f},
+            .size = {0.06f, 0.1f},
+            .gravity = 0.8f,
+            .stretch = 0.03f,
+            .colorOverLife = {kWhite, ember, ember.WithAlpha(0)}};
+}
+
 } // namespace
 
 Object& FreezeEffect() {
@@ -83,6 +98,14 @@ Object& DeleteEffect() {
                             .gravity = -0.2f,
                             .drag = 2,
                             .sizeOverLife = {1, 0.8f, 0}});
+}
+
+Object& WeldEffect() {
+    return NewActionEffect("Weld Effect", "joints/weld", Sparks(Color::Hex(0xf7ab4f)));
+}
+
+Object& UnweldEffect() {
+    return NewActionEffect("Unweld Effect", "joints/snap_metal", Sparks(Color::Hex(0x8d95a8)));
 }
 
 } // namespace jovra

@@ -11,5 +11,7 @@ Object& UnfreezeEffect();
 Object& GravityOnEffect();
 Object& GravityOffEffect();
 Object& DeleteEffect();
+Object& WeldEffect();
+Object& UnweldEffect();
 
 } // namespace jovra

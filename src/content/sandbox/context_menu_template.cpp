@@ -63,7 +63,7 @@ void AddRows(ContextMenu& menu) {
         rows.Checked("NoCollide", "ghost", "Collisions off", "Collisions on", &M::NoCollide, &M::NoCollideCheck),
         rows.Checked("Parent", "vector-union", "Weld selection", "Unweld", &M::Parent, &M::ParentCheck),
         rows.Checked("Follow", "video", "Follow", "Unfollow", &M::Follow, &M::FollowCheck),
-        rows.Plain("TakeOff", "hanger", "Take off", &M::TakeOff),
+        rows.Plain("TakeOff", "hanger", "Take off clothes", &M::TakeOff),
     };
     menu.IgniteButton = rows.Checked("Ignite", "fire", "Ignite", "Extinguish", &M::Ignite, &M::IgniteCheck);
     menu.BreakableButton = {
@@ -94,6 +94,11 @@ Object& ContextMenuTemplate() {
     menu.GravityOn = Shared(GravityOnEffect);
     menu.GravityOff = Shared(GravityOffEffect);
     menu.DeleteEffect = Shared(DeleteEffect);
+    menu.WeldEffect = Shared(WeldEffect);
+    menu.UnweldEffect = Shared(UnweldEffect);
+    menu.mirrorSound = "actions/flip";
+    menu.noCollideSound = "actions/collisions";
+    menu.breakableSound = "actions/breakable";
     menu.saveConfirmation = AddConfirmation(root, SaveDialog);
     menu.saveConfirmation->confirmEvent.Bind(menu, &ContextMenu::Save);
     return root;

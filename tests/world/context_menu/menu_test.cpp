@@ -15,8 +15,8 @@ TEST_F(MenuSite, ADoubleTapOpensItWithinTheScreen) {
     game.Wait(0.6f);
     EXPECT_FALSE(FindFirst<ContextMenu>());
 
-    for (const Vec2 size : {Vec2(1280, 720), Vec2(2400, 1080), Vec2(1024, 768)})
-        for (const Vec2 share : {Vec2(0.98f, 0.25f), Vec2(0.55f, 0.02f), Vec2(0.38f, 0.98f)}) {
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(2400, 1080), Vec2(1024, 768)})
+        for (const Vec2& share : {Vec2(0.98f, 0.25f), Vec2(0.55f, 0.02f), Vec2(0.38f, 0.98f)}) {
             SCOPED_TRACE(fmt::format("width {}, at {} {}", size.x, share.x, share.y));
             Use<Screen>().size = size;
             game.Camera({50, 8}, 5);

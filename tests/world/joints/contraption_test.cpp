@@ -43,7 +43,7 @@ TEST_F(JointSite, AChainOfTwentyPlanksSwingsASteelBeamForAMinute) {
         link.SetAngle(-45);
         game.Drag(link.PointToWorld({-kGrip, 0}), joint, 0.05f);
         ASSERT_EQ(RecordsOf(link).size(), 1u);
-        if (i > 0) ASSERT_EQ(RecordsOf(link)[0].endObject, links.back());
+        ASSERT_EQ(RecordsOf(link)[0].endObject, i > 0 ? links.back() : GlobalSetting::defaultConstraintBody);
         links.emplace_back(link);
     }
     SetTime("Play");

@@ -86,7 +86,7 @@ protected:
 TEST_P(EachJoint, HoldsWhatItIsDrawnBetweenWithoutAJumpUntilItIsUndone) {
     ChooseTool(GetParam().tool);
     std::size_t made = 0;
-    for (const Vec2 scale : {Vec2(1, 1), Vec2(-1, 1), Vec2(1.5f, 2.5f)})
+    for (const Vec2& scale : {Vec2(1, 1), Vec2(-1, 1), Vec2(1.5f, 2.5f)})
         for (const bool toWorld : {false, true})
             for (const bool paused : {false, true}) {
                 Try(scale, toWorld, paused);
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Tools, EachJoint, testing::ValuesIn(kJoints), [](const 
 
 TEST_F(JointSite, ASnappedJointSitsOnTheQuarterGridOfItsObjects) {
     const Ref<Object> a = Floating("Crate", {48, 4});
-    const Ref<Object> b = Floating("Crate", {52, 4});
+    Floating("Crate", {52, 4});
     game.Tap("Snap");
     Join("Rod", Vec2(48.2f, 4.05f), Vec2(51.9f, 3.8f));
     ASSERT_EQ(RecordsOf(a).size(), 1u);

@@ -86,6 +86,7 @@ void ContextMenu::ParentCheck() {
 }
 
 void ContextMenu::Weld() const {
+    const int partsBefore = trg->ChildCount();
     for (const Ref<Object>& selected : SelectionOrTarget()) {
         Object& root = selected->Root();
         if (trg->IsWithin(root) || !CanBeWelded(root)) continue;
@@ -94,9 +95,11 @@ void ContextMenu::Weld() const {
         Destroy(root.Get<Body>());
         root.SetParent(trg);
     }
+    if (trg->ChildCount() > partsBefore) playEffect(WeldEffect, *trg);
 }
 
 void ContextMenu::Unweld() const {
+    playEffect(UnweldEffect, *TouchedPart());
     GiveBodyBack(*TouchedPart());
     const std::vector<Ref<Object>> selection = SelectionOrTarget();
     if (selection.size() < 2) return;
@@ -105,6 +108,7 @@ void ContextMenu::Unweld() const {
 
 void ContextMenu::Mirror() {
     if (!Accept()) return;
+    Play(mirrorSound);
     if (cameraMovementForPhone->selectedObjects.empty()) {
         MirrorHierarchy(trg->Root());
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/sound_clip.h"
 #include "engine/core/object.h"
 
 #include <span>
@@ -62,6 +63,11 @@ public:
     Ref<Object> GravityOn;
     Ref<Object> GravityOff;
     Ref<Object> DeleteEffect;
+    Ref<Object> WeldEffect;
+    Ref<Object> UnweldEffect;
+    SoundClip mirrorSound;
+    SoundClip noCollideSound;
+    SoundClip breakableSound;
     bool isClosing = false;
     bool isMoving = true;
 
@@ -126,7 +132,9 @@ private:
     Ref<Object> TouchedPart() const { return origin ? origin : trg; }
     void Animate(int animationIndex);
     void SaveAs(const std::string& name);
-    void playEffect(const Ref<Object>& effect) const;
+    /// Plays an effect in the shape of an object, also while paused.
+    static void playEffect(const Ref<Object>& effect, const Object& shape);
+    static void Play(const SoundClip& sound);
 
     Ref<CameraMovementForPhone> cameraMovementForPhone;
     Ref<Object> container;

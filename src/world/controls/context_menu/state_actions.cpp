@@ -1,4 +1,5 @@
 #include "devices/mechanic.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
@@ -37,15 +38,19 @@ Ref<SetUIObjectPos> OpenCross() {
 
 } // namespace
 
-void ContextMenu::playEffect(const Ref<Object>& effect) const {
-    const Ref<SpriteRenderer> shown = trg->Get<SpriteRenderer>();
-    for (const Ref<ParticleSystem>& system : Clone(effect, trg->Position()).GetAllBelow<ParticleSystem>()) {
+void ContextMenu::playEffect(const Ref<Object>& effect, const Object& shape) {
+    const Ref<SpriteRenderer> shown = shape.Get<SpriteRenderer>();
+    for (const Ref<ParticleSystem>& system : Clone(effect, shape.Position()).GetAllBelow<ParticleSystem>()) {
         ParticleSettings& settings = system->settings;
         settings.realTime = true;
         if (shown) settings.shape.sprite = shown->sprite;
-        settings.shape.scale = Vec2(trg->LocalScale());
-        settings.shape.angle = trg->Angle();
+        settings.shape.scale = Vec2(shape.WorldScale());
+        settings.shape.angle = shape.Angle();
     }
+}
+
+void ContextMenu::Play(const SoundClip& sound) {
+    GlobalSetting::UISoundSource->PlayOneShot(sound);
 }
 
 void ContextMenu::Follow() {
@@ -66,7 +71,7 @@ void ContextMenu::Freeze() {
     if (!body || subjects.empty()) return;
 
     const bool frozen = body->IsStatic();
-    playEffect(frozen ? UnfreezeEffect : FreezeEffect);
+    playEffect(frozen ? UnfreezeEffect : FreezeEffect, *trg);
     for (const Ref<Properties>& properties : subjects) frozen ? properties->Unfreeze() : properties->Freeze();
 }
 
@@ -77,7 +82,7 @@ void ContextMenu::FreezeCheck() {
 void ContextMenu::Gravity() {
     if (!Accept() || !trg->Has<Properties>()) return;
     const bool gravity = !trg->Get<Properties>()->gravity;
-    playEffect(gravity ? GravityOn : GravityOff);
+    playEffect(gravity ? GravityOn : GravityOff, *trg);
     for (const Ref<Properties>& properties : ComponentsOf<Properties>(Subjects())) properties->gravity = gravity;
 }
 
@@ -87,6 +92,7 @@ void ContextMenu::GravityCheck() {
 
 void ContextMenu::NoCollide() {
     if (!Accept()) return;
+    Play(noCollideSound);
     if (trg->Layer() != layers::NoCollide) {
         for (const Ref<Object>& object : Subjects()) SetLayerWithChildren(*object, layers::NoCollide);
         return;
@@ -130,6 +136,7 @@ void ContextMenu::Breakable() {
     if (!Accept()) return;
     const Ref<jovra::Breakable> thing = trg->Get<jovra::Breakable>();
     if (!thing) return;
+    Play(breakableSound);
     if (thing->breakable)
         thing->breakable = false;
     else
