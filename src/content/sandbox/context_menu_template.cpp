@@ -98,6 +98,7 @@ Object& ContextMenuTemplate() {
     menu.UnweldEffect = Shared(UnweldEffect);
     menu.mirrorSound = "actions/flip";
     menu.noCollideSound = "actions/collisions";
+    menu.takeOffSound = "clothes/cloth";
     menu.breakableSound = "actions/breakable";
     menu.saveConfirmation = AddConfirmation(root, SaveDialog);
     menu.saveConfirmation->confirmEvent.Bind(menu, &ContextMenu::Save);

@@ -12,6 +12,9 @@ constexpr float kHighestHertz = 1000;
 constexpr float kHighestDampingRatio = 100;
 constexpr float kTargetForcePerMass = 1000;
 constexpr float kWidestLimitDegrees = 360;
+/// The solver damps a spring by its stiffness times the step, which leaves a stiff one hardly a bounce. This share of
+/// that is given back; below a half, a spring of any stiffness stays stable.
+constexpr float kSolverDampingReturned = 0.45f;
 
 JointLimits Ordered(JointLimits limits, float bound) {
     const float lower = Within(limits.lower, bound);
@@ -55,6 +58,8 @@ void DistanceJoint::Tune(JointState& state) const {
 void SpringJoint::Tune(JointState& state) const {
     SetLengths(state.As<b2DistanceJoint>(), 0, NotNegative(Length(), kMaxLength), kMaxLength);
     SetSpring<b2DistanceJoint>(state, frequency_, dampingRatio_);
+    auto& spring = state.As<b2DistanceJoint>();
+    spring.SetDamping(spring.GetDamping() - kSolverDampingReturned * kStepSeconds * spring.GetStiffness());
 }
 
 void HingeJoint::Build(JointState& state) const {

@@ -3,7 +3,6 @@
 #include "engine/input/input.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/interface.h"
@@ -147,7 +146,7 @@ void CameraMovementForPhone::ContextMenuOpen() {
     popup.SetPosition(PointerOnScreen());
     ContextMenu& opened = *popup.Get<ContextMenu>();
     opened.trg = GOtarget;
-    if (const RayHit hit = CastRay(PointerInWorld(), {})) opened.origin = hit.collider->Owner();
+    opened.origin = ObjectUnderPointer();
 }
 
 void CameraMovementForPhone::ResetValues() {

@@ -3,7 +3,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
-#include "engine/physics/queries.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/interface.h"
@@ -22,15 +21,6 @@ namespace {
 
 constexpr Color kDeleteHighlight{1, 0, 0, 1};
 constexpr Color kJoinHighlight{0, 1, 1, 1};
-
-/// The object of the front collider under the pointer. A joint's pick object is always in front: its z cannot say so,
-/// as everything below a resized object is flattened.
-Ref<Object> ObjectUnderPointer() {
-    const std::vector<Ref<Collider>> hits = CollidersAt(PointerInWorld());
-    for (const Ref<Collider>& hit : hits)
-        if (hit->Owner().tag == tags::Constraint) return hit->Owner();
-    return hits.empty() ? nullptr : &hits.front()->Owner();
-}
 
 Ref<Object> IfBody(const Ref<Object>& object) {
     return object && object->Has<Body>() ? object : nullptr;

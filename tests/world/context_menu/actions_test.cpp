@@ -1,10 +1,13 @@
 #include "devices/mechanic.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "living/animation_controller.h"
 #include "living/wear.h"
 #include "menu_site.h"
 #include "shell/global_setting.h"
+#include "shell/settings_data.h"
+#include "world/controls/pointer.h"
 #include "world/objects/auto_mass.h"
 #include "world/objects/breakable.h"
 
@@ -92,8 +95,9 @@ TEST_F(Crates, FlipMirrorsOneInPlaceAndASelectionAboutTheFinger) {
 
     SelectTwo();
     Do(left, "Flip");
-    EXPECT_TRUE(Near(middle->Position() - left->Position(), {-2, 0}, 0.01f));
-    EXPECT_NEAR(left->Position().x, 48, 0.5f);
+    const float axis = PointerInWorld().x;
+    EXPECT_TRUE(Near(left->Position(), {2 * axis - 48, 4}, 0.01f));
+    EXPECT_TRUE(Near(middle->Position(), {2 * axis - 50, 4}, 0.01f));
     EXPECT_EQ(middle->LocalScale().x, -1);
     EXPECT_FALSE(left->Parent() || middle->Parent());
 }
@@ -105,6 +109,7 @@ TEST_F(Crates, AWeldedPartMovesWithItsHostAndComesBackWhole) {
     Select({52, 6}, {52.5f, 5.5f});
     ASSERT_EQ(middle->Parent(), left);
     EXPECT_FALSE(middle->Has<Body>());
+    EXPECT_EQ(TimesPlayed("joints/weld"), 1u);
     game.Drag(left, Vec2(48, 5), 1);
     EXPECT_TRUE(Near(left->PointToLocal(middle->Position()), {2, 0}, 0.01f));
 
@@ -220,19 +225,43 @@ TEST_F(MenuSite, AFlippedHumanStaysOnItsFeetAndWalksTheOtherWay) {
     EXPECT_GT(head->Position().y, 1.4f);
 }
 
-TEST_F(MenuSite, TakeOffUndressesAPausedHuman) {
-    const Ref<Object> head = game.Spawn("Human", {50, 1}).Find("Head");
-    game.Wait(1);
-    const Ref<Object> helmet = game.Spawn("Helmet", head->Position() + Vec2(0, 0.4f)).GetBelow<Wear>()->Owner();
-    ASSERT_TRUE(game.WaitUntil([&] { return helmet->IsWithin(*head); }, 2));
+TEST_F(MenuSite, TakeOffWorksOnAPieceOnTheLimbUnderItAndOnASelection) {
     SetTime("Pause");
-    Do(helmet, "TakeOff");
-    EXPECT_FALSE(head->GetBelow<Wear>());
+    const Ref<Object> head = game.Spawn("Human", {50, 3}).Find("Head");
+    const auto takeOff = [&](const std::function<Vec2()>& where) {
+        game.SpawnAll("Helmet", head->Position());
+        ASSERT_TRUE(head->GetBelow<Wear>());
+        Do(where(), "TakeOff");
+        EXPECT_FALSE(head->GetBelow<Wear>());
+    };
+    takeOff([&] { return head->GetBelow<Wear>()->Get<Collider>()->ClosestPoint({50, 9}) - Vec2(0, 0.01f); });
+    takeOff([&] { return head->Position(); });
+    Select({48, 6}, {52, 1});
+    takeOff([&] { return head->Find("LowerBody")->Position(); });
+}
+
+TEST_F(Crates, CopyAndSaveWriteTheTargetOrTheSelection) {
+    Do(right, "Copy");
+    EXPECT_EQ(game.SpawnAll("Copy", {52, 2}).size(), 1u);
+    EXPECT_TRUE(Selection().empty());
+
+    SelectTwo();
+    Open(left);
+    game.Tap("SaveContext");
+    game.Tap("Name");
+    game.Type("Freeze");
+    game.Tap("Save");
+    game.Wait(0.5f);
+    EXPECT_EQ(game.SpawnAll("Freeze", {52, 6}).size(), 2u);
+
+    Do(right, "Freeze");
+    Do(right, "Unfreeze");
 }
 
 TEST_F(MenuSite, KeepFiringHoldsATriggerUntilItIsStopped) {
     const Ref<Object> rifle = Floating("Rifle", {50, 4});
     StateOf(rifle).Freeze();
+    GlobalSetting::settings->CameraShake = false;
     Do(rifle, "Keep firing");
     EXPECT_TRUE(rifle->Get<Mechanic>()->IsOn());
     Do(rifle, "Stop firing");

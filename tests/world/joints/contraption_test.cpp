@@ -60,8 +60,7 @@ TEST_F(JointSite, AChainOfTwentyPlanksSwingsASteelBeamForAMinute) {
         }
         leftmost = std::min(leftmost, links.back()->Position().x);
     }
-    fmt::print("worst {} left {}\n", worstStretch, leftmost);
-    EXPECT_LT(worstStretch, 0.15f);
+    EXPECT_LT(worstStretch, 0.05f);
     EXPECT_LT(leftmost, hook.x - 20);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "joint_site.h"
+#include "living/wear.h"
 #include "world/joints/constraint_line_renderer.h"
 #include "world/joints/tool_buttons.h"
 
@@ -52,14 +53,17 @@ TEST_F(JointSite, NothingIsDrawnFromTheGroundOrThroughAControl) {
     EXPECT_EQ(VisualCount(), 0u);
 }
 
-TEST_F(JointSite, ToolsReachWhatLiesUnderWater) {
+TEST_F(JointSite, ToolsReachThroughWaterAndClothes) {
     OpenMap("Water", {50, 5});
     SetTime("Pause");
     const Ref<Object> a = Floating("Crate", {48, 6});
-    const Ref<Object> b = Floating("Crate", {52, 6});
-    Join("Rod", a, b);
+    const Ref<Object> head = game.Spawn("Human", {52, 6}).Find("Head");
+    game.SpawnAll("Helmet", head->Position());
+    const Ref<Wear> helmet = head->GetBelow<Wear>();
+    ASSERT_TRUE(helmet);
+    Join("Rod", a, helmet->Owner());
     ASSERT_EQ(RecordsOf(a).size(), 1u);
-    EXPECT_EQ(RecordsOf(a)[0].endObject, b);
+    EXPECT_EQ(RecordsOf(a)[0].endObject, head);
 }
 
 TEST_F(JointSite, DeleteTakesAWholeHumanButNoSceneryAndNothingUnderTwoFingers) {
@@ -75,6 +79,7 @@ TEST_F(JointSite, DeleteTakesAWholeHumanButNoSceneryAndNothingUnderTwoFingers) {
     EXPECT_TRUE(human);
     EXPECT_EQ(TimesPlayed("actions/remove"), 0u);
 
+    game.Wait(0.5f);
     game.Tap(chest);
     EXPECT_FALSE(human);
     EXPECT_EQ(TimesPlayed("actions/remove"), 1u);

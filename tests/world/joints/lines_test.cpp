@@ -35,7 +35,7 @@ TEST_F(JointSite, ASpringBounces) {
         side = -side;
         ++turns;
     }
-    EXPECT_GE(turns, 4);
+    EXPECT_GE(turns, 6);
 }
 
 TEST_F(JointSite, MovingAnEndWhilePausedGivesTheJointAndItsRecordANewLength) {
@@ -86,7 +86,8 @@ protected:
         upper->Add<Mechanic>();
         lower->Add<Mechanic>();
         Join("Wire", source, upper);
-        game.Drag(source, lower);
+        Join("Wire", source, lower);
+        game.Wait(0.5f);
     }
 
     static bool IsOn(const Ref<Object>& device) { return device->Get<Mechanic>()->IsOn(); }
@@ -101,7 +102,7 @@ TEST_F(Wires, RunOnceBetweenTwoDevicesAndNowhereElse) {
     EXPECT_TRUE(IsOn(upper) && IsOn(lower));
     const Ref<Object> plain = Floating("Crate", {54, 4});
     for (const Place& end : {Place(upper), Place(plain), Place(Vec2(50, 4)), Place(Vec2(48.2f, 4))})
-        game.Drag(source, end);
+        Join("Wire", source, end);
     game.Drag(plain, source);
     EXPECT_EQ(LinkCount(), 2u);
     EXPECT_EQ(VisualCount(), 2u);

@@ -80,6 +80,7 @@ protected:
         ASSERT_TRUE(other);
         Destroy(plank);
         if (!toWorld) Destroy(other);
+        game.Frames(1);
     }
 };
 

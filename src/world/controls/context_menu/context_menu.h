@@ -68,6 +68,7 @@ public:
     SoundClip mirrorSound;
     SoundClip noCollideSound;
     SoundClip breakableSound;
+    SoundClip takeOffSound;
     bool isClosing = false;
     bool isMoving = true;
 

@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/sprite_renderer.h"
 #include "living/animation_controller.h"
+#include "living/human_controller.h"
 #include "living/wear.h"
 #include "shell/global_setting.h"
 #include "shell/names.h"
@@ -187,7 +188,14 @@ void ContextMenu::Animate(int animationIndex) {
 
 void ContextMenu::TakeOff() {
     if (!Accept()) return;
-    for (const Ref<Wear>& piece : ComponentsOf<Wear>(SelectionOrTarget())) piece->TakeOff();
+    // A finger mostly takes hold of the limb under a piece, and the select rectangle always does.
+    std::vector<Ref<Object>> objects = SelectionOrTarget();
+    for (const Ref<HumanController>& part : ComponentsOf<HumanController>(objects))
+        for (Object& child : part->Owner().Children()) objects.emplace_back(child);
+
+    const std::vector<Ref<Wear>> pieces = ComponentsOf<Wear>(objects);
+    for (const Ref<Wear>& piece : pieces) piece->TakeOff();
+    if (!pieces.empty()) Play(takeOffSound);
 }
 
 } // namespace jovra
