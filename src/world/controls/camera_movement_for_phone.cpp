@@ -153,8 +153,8 @@ void CameraMovementForPhone::ResetValues() {
     for (const Ref<Object>& ghost : FindTagged(tags::Ghost)) Destroy(ghost);
     DropSelectContainer();
 
+    if (GOtarget) lastGO = GOtarget;
     if (GOtarget && trgRigidbody2D) {
-        lastGO = GOtarget;
         if (!trgRigidbody2D->IsStatic()) trgRigidbody2D->SetRotationLocked(false);
         if (HoldsWeapon()) DeactivateWeapon();
         for (const Ref<TargetJoint>& joint : GOtarget->GetAll<TargetJoint>()) Destroy(joint);

@@ -48,7 +48,9 @@ class EachSwitch : public Crates, public testing::WithParamInterface<SwitchCase>
 TEST_P(EachSwitch, WorksOnTheSelectionIfThatHoldsTheTargetAndElseOnTheTarget) {
     const SwitchCase& row = GetParam();
     for (const Ref<Object>& crate : {left, middle, right}) crate->Add<Mechanic>();
-    const auto states = [&] { return fmt::format("{:d}{:d}{:d}", row.isOn(*left), row.isOn(*middle), row.isOn(*right)); };
+    const auto states = [&] {
+        return fmt::format("{:d}{:d}{:d}", row.isOn(*left), row.isOn(*middle), row.isOn(*right));
+    };
     SetTime("Pause");
     SelectTwo();
     Do(left, row.on);
