@@ -12,10 +12,27 @@
 
 namespace jovra {
 
+namespace {
+
+/// The one that the player aimed at comes first: the nearest to the item's middle, and of those the one drawn on top.
+std::vector<Ref<HumanController>> PartsUnder(const BoxCollider& box) {
+    const Vec2 middle = box.Owner().Position();
+    std::vector<Ref<HumanController>> parts;
+    for (const auto& found : OverlapBox(middle, box.Size(), box.Owner().Angle()))
+        if (const auto part = found->Get<HumanController>()) parts.push_back(part);
+    std::ranges::stable_sort(parts, {}, [middle](const Ref<HumanController>& part) {
+        return std::pair(Distance(ClosestPointOn(part->Owner(), middle), middle),
+                         -part->Get<SpriteRenderer>()->sortingOrder);
+    });
+    return parts;
+}
+
+} // namespace
+
 void WornItem::OnStart() {
     for (const auto& box : Owner().GetAll<BoxCollider>())
-        for (const auto& found : OverlapBox(Owner().Position(), box->Size(), Owner().Angle()))
-            if (const auto part = found->Get<HumanController>(); part && IsLoose() && Offer(*part)) return;
+        for (const auto& part : PartsUnder(*box))
+            if (IsLoose() && Offer(*part)) return;
 }
 
 void WornItem::OnContactBegin(const Contact& contact) {

@@ -127,7 +127,7 @@ TEST_F(Injury, FireBringsItDownAndCharsIt) {
     EXPECT_FALSE(human.IsUpright());
     EXPECT_EQ(human.Maimed(), 0);
     EXPECT_GT(MarkedPixels(human[kUpperBody]), 30);
-    EXPECT_GT(Heard("human/pop"), 0);
+    EXPECT_GT(TimesPlayed("human/pop"), 0u);
     world.RunFor(9);
     EXPECT_EQ(human.Alive(), 0);
 }

@@ -60,7 +60,7 @@ TEST_P(Movement, SitsAndStandsAgain) {
 }
 
 TEST_P(Movement, IsCarriedBrisklyWithoutHarm) {
-    float x = -60;
+    float x = 0;
     for (const int handle : {kHead, kLowerArmFront, kLowerArmBack, kFootFront}) {
         const Patient human = Admit(x += 25, facing);
         Drag(human.Part(handle), {{2, 4}, {4, 0}, {-7, 0}, {3, 1}}, 8);
@@ -88,7 +88,7 @@ TEST_P(Movement, AViolentPullTearsAnArmOffForGood) {
     EXPECT_EQ(hand.rootIndex, 1);
     EXPECT_TRUE(hand.Owner().IsWithin(*human.root->Child(1)));
     EXPECT_EQ(Running("Blood Spray"), 1);
-    EXPECT_EQ(Heard("human/splat"), 1);
+    EXPECT_EQ(TimesPlayed("human/splat"), 1u);
 
     hand.Regen();
     world.RunFor(0.1f);
@@ -111,7 +111,7 @@ TEST_P(Movement, ABoneBreaksOnceAndHealsInTheSameHinge) {
     bend(-60);
     EXPECT_EQ(forearm.health, 0);
     EXPECT_EQ(human.Brain().integrity, 1200);
-    EXPECT_EQ(Heard("human/bone_break"), 1);
+    EXPECT_EQ(TimesPlayed("human/bone_break"), 1u);
 
     forearm.HealBone();
     bend(-50);

@@ -48,7 +48,7 @@ TEST_F(Spreading, InfectionTakesOverPassesOnByABiteAndIsCured) {
     human.Order(AnimationController::kWalk);
     world.RunFor(6);
     EXPECT_EQ(Infected(victim), 14);
-    EXPECT_GT(Heard("human/bite"), 0);
+    EXPECT_GT(TimesPlayed("human/bite"), 0u);
 
     Destroy(victim.root);
     human.Part(kHead).Send(messages::HealPx, Vec3());

@@ -2,20 +2,13 @@
 
 #include "content/living/anatomy.h"
 #include "content/living/living.h"
-#include "content/shell/scene_frame.h"
 #include "content/workshop/props.h"
-#include "content/workshop/world_services.h"
-#include "engine/audio/audio_system.h"
-#include "engine/io/folders.h"
 #include "engine/physics/joint.h"
-#include "engine/render/camera.h"
 #include "living/animation_controller.h"
 #include "living/head.h"
 #include "living/pixel.h"
-#include "shell/global_setting.h"
 #include "shell/settings_data.h"
-
-#include <gtest/gtest.h>
+#include "support/prop_scene.h"
 
 namespace jovra {
 
@@ -51,23 +44,10 @@ struct Patient {
     bool IsUpright() const { return At(kHead).y > 1.5f && std::abs(At(kHead).x - At(kLowerBody).x) < 0.2f; }
 };
 
-/// A scene with flat ground at y = 0 and all that humans need.
-class Ward : public testing::Test {
+/// Humans on the flat map.
+class Ward : public PropScene {
 protected:
     static constexpr float kStandingHeight = 1;
-
-    Ward() {
-        Folders().data = data.Root();
-        world.DefineScene("Ward", [] {
-            const SceneFrame frame = AddSceneFrame();
-            AddWorldServices(frame.registry, frame.camera.Owner());
-            Object& ground = NewObject("Ground");
-            ground.SetPosition(Vec2(0, -5));
-            ground.Add<BoxCollider>(Vec2(400, 10)).SetMaterial(MaterialOf(Stuff::Ground));
-        });
-        world.OpenScene("Ward");
-        world.RunFor(0.05f);
-    }
 
     /// It has not started yet.
     static Patient Create(Vec2 position = {0, kStandingHeight}, float facing = 1, Blueprint blueprint = Human) {
@@ -109,7 +89,7 @@ protected:
             }
             from += move;
         }
-        world.RunFor(1.2f);
+        world.RunFor(1.5f);
         Destroy(finger);
     }
 
@@ -128,11 +108,6 @@ protected:
         ForEachObject([&](const Object& object) { count += object.name.starts_with(templateName); });
         return count;
     }
-
-    static int Heard(const char* clip) { return Use<AudioSystem>().TimesPlayed(clip); }
-
-    TemporaryFolder data;
-    World world;
 };
 
 } // namespace jovra

@@ -4,7 +4,6 @@
 #include "living/ward.h"
 #include "living/wear.h"
 #include "support/near.h"
-#include "world/controls/undo_behaviour.h"
 #include "world/objects/save_data.h"
 
 namespace jovra {
@@ -32,7 +31,7 @@ TEST_F(Wearing, ASuitGoesOnWalksAlongAndComesOffWithoutATrace) {
     float x = 0;
     for (const Blueprint suit : {WorkClothes, Armour}) {
         const float facing = suit == Armour ? -1 : 1;
-        const Patient human = Admit(x -= 20, facing);
+        const Patient human = Admit(x += 20, facing);
         const float bareMass = human[kUpperBody].rb->Mass();
         const Ref<Object> set = Place(suit, {x, kStandingHeight});
         human.Order(AnimationController::kWalk);
@@ -56,7 +55,6 @@ TEST_F(Wearing, ASuitGoesOnWalksAlongAndComesOffWithoutATrace) {
 }
 
 TEST_F(Wearing, PiecesForLostPartsBreakAndTheRestIsOneUndoStep) {
-    GlobalSetting::undoBehaviour = NewObject("Undo").Add<UndoBehaviour>();
     const Patient human = AdmitFrozen();
     Burst(human[kUpperArmBack]);
     world.RunFor(0.05f);
@@ -81,7 +79,7 @@ TEST_F(Wearing, AHelmetFromALoadContainerFitsOnlyTheHead) {
     world.RunFor(1);
     EXPECT_EQ(human[kHead].clothesIds, std::vector{kId});
     EXPECT_EQ(Dressed(human), 1);
-    EXPECT_EQ(Heard("clothes/helmet"), 1);
+    EXPECT_EQ(TimesPlayed("clothes/helmet"), 1u);
     EXPECT_TRUE(atTheFeet);
 }
 
@@ -100,7 +98,7 @@ TEST_F(Wearing, ABandageStopsBleedingAndHelpsOnlyWhenFresh) {
 
     Place(BandageRoll, {9, 9}).Get<Bandage>()->WearToObj(head.Owner(), false);
     EXPECT_FLOAT_EQ(head.health, 100);
-    EXPECT_EQ(Heard("medical/bandage"), 1);
+    EXPECT_EQ(TimesPlayed("medical/bandage"), 1u);
     Destroy(bandage);
     world.RunFor(0.05f);
     EXPECT_EQ(head.clothesIds, std::vector{kId});
@@ -129,9 +127,9 @@ TEST_F(Wearing, TheMonitorFollowsTheBrainToTheEnd) {
     const HeartMonitor& monitor = *device.Get<HeartMonitor>();
     const auto beatsIn10Seconds = [&] {
         world.RunFor(0.1f);
-        const int before = Heard("medical/beep");
+        const std::size_t before = TimesPlayed("medical/beep");
         world.RunFor(10);
-        return Heard("medical/beep") - before;
+        return static_cast<int>(TimesPlayed("medical/beep") - before);
     };
     const auto heartColor = [&] { return monitor.heartSprite->material->GetColor(material_keys::kColor); };
 
@@ -146,7 +144,7 @@ TEST_F(Wearing, TheMonitorFollowsTheBrainToTheEnd) {
     Burst(human[kHead]);
     EXPECT_EQ(beatsIn10Seconds(), 0);
     EXPECT_EQ(heartColor(), kBlack);
-    EXPECT_EQ(Heard("medical/flat_line"), 1);
+    EXPECT_EQ(TimesPlayed("medical/flat_line"), 1u);
 }
 
 } // namespace

@@ -85,6 +85,15 @@ void Call(Playtest& game, Member member, std::tuple<Args...> arguments) {
     std::apply([&](auto&... each) { (game.*member)(each...); }, arguments);
 }
 
+/// Without an alias, what it spawns need not last: a clothing set goes as soon as it is put on.
+void Spawn(Playtest& game, Words& words) {
+    const auto [item, at, alias] = std::tuple{words.Text(), words.Point(), words.Alias()};
+    if (!alias.empty())
+        game.Spawn(item, at, alias);
+    else if (game.SpawnAll(item, at).empty())
+        throw std::runtime_error("it spawned nothing");
+}
+
 void RunCommand(Playtest& game, Words& words) {
     using std::tuple;
     const std::string command = words.Text();
@@ -93,7 +102,7 @@ void RunCommand(Playtest& game, Words& words) {
     else if (command == "wait")
         game.Wait(words.Number());
     else if (command == "spawn")
-        Call(game, &Playtest::Spawn, tuple{words.Text(), words.Point(), words.Alias()});
+        Spawn(game, words);
     else if (command == "send")
         words.Target().Send(words.Text());
     else if (command == "camera")

@@ -94,23 +94,35 @@ Motion StepBack() {
     return Gait(kBackward, 0.8f, {}, 28);
 }
 
-constexpr Posture Crouched(float time) {
-    return {time, {-6, -20, -10}, {62, -16, 8}, {62, -16, 8}, {32, 58}, {38, 66}};
+constexpr Posture Seated(float time) {
+    return {time, {-5, -17, -8}, {123, 37, 58}, {111, 53, 76}, {32, 59}, {40, 71}};
+}
+
+/// Not yet the sitting clip, so the balance still carries most of the weight and lets it down gently.
+Motion SitDown() {
+    constexpr Leg kBent{35, -18, 2};
+    constexpr Leg kSquatting{80, -8, 4};
+    return {.postures = {{0, {-2, -8, -4}, kBent, kBent, {15, 35}, {23, 45}},
+                         {0.75f, {-6, -16, -8}, kSquatting, kSquatting, {43, 62}, {51, 74}},
+                         Seated(1.5f),
+                         Seated(1.7f)},
+            .force = 20,
+            .loop = false,
+            .ease = Ease::Linear};
 }
 
 Motion Sit() {
-    return {.postures = {Crouched(0),
-                         Crouched(0.45f),
-                         {0.95f, {-6, -22, -11}, {112, 52, 46}, {100, 70, 66}, {26, 64}, {34, 78}}},
-            .force = 30,
-            .loop = false};
+    Posture glance = Seated(2.4f);
+    glance.spine = {6, -14, -8};
+    return {{Seated(0), glance, Seated(4.8f)}, 20};
 }
 
 /// It draws its feet in first: straightening the legs at once would throw it into the air.
 Motion GetUp() {
     constexpr Leg kTucked{105, -10, 10};
+    constexpr Leg kRising{62, -16, 8};
     return {.postures = {{0, {-12, -32, -16}, kTucked, kTucked, {55, 75}, {65, 85}},
-                         Crouched(0.5f),
+                         {0.5f, {-6, -20, -10}, kRising, kRising, {32, 58}, {38, 66}},
                          {1.1f, {}, kFrontStance, kBackStance, {-4, 8}, {6, 20}}},
             .force = 15,
             .loop = false};
@@ -177,8 +189,11 @@ void AddHumanClips(Animator& animator) {
     AddMotion(animator, "Idle", Idle());
     AddMotion(animator, "Walk", Walk());
     AddMotion(animator, names::Sit, Sit());
+    AddMotion(animator, "SitDown", SitDown());
 
-    animator.AddTransition({.to = names::Sit, .when = {Fired(names::Sit)}, .fade = 0.3f});
+    animator.AddTransition({.from = names::Sit, .to = names::Sit, .when = {Fired(names::Sit)}, .fade = 0.3f});
+    animator.AddTransition({.to = "SitDown", .when = {Fired(names::Sit)}, .fade = 0.4f});
+    animator.AddTransition({.from = "SitDown", .to = names::Sit, .atEnd = true, .fade = 0.2f});
     AddOrder(animator, names::StopAnimation, "Idle");
     AddOrder(animator, names::WalkPermanently, "Walk");
 

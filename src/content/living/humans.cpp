@@ -29,7 +29,9 @@ constexpr float kGyrationRadius = 0.245f;
 constexpr float kTrunkAndLegForce = 12;
 constexpr float kArmForce = 6;
 constexpr float kSinewLength = 0.08f;
-constexpr float kEnduranceSeconds = 0.9f;
+/// Of a chain of joints under the same pull, the one farthest from the head tires first, which spares the others.
+constexpr float kNeckEnduranceSeconds = 1.3f;
+constexpr float kEnduranceLossPerJoint = 0.06f;
 
 struct Complexion {
     std::string_view skin; ///< Folders of drawings.
@@ -101,7 +103,10 @@ void JoinToParent(HumanController& controller, const Part& part) {
     sinew.SetConnectedAnchor(parent.PointToLocal(object.PointToWorld(part.Joint())));
     sinew.SetMaxDistanceOnly(true);
     sinew.SetBreakForce(part.shape.tearForce);
-    sinew.SetEndurance(part.shape.enduredForce / part.shape.tearForce, kEnduranceSeconds);
+    float seconds = kNeckEnduranceSeconds;
+    for (int above = part.parent; above != kHead; above = kParts[static_cast<std::size_t>(above)].parent)
+        seconds -= kEnduranceLossPerJoint;
+    sinew.SetEndurance(part.shape.enduredForce / part.shape.tearForce, seconds);
     controller.distJoint = sinew;
 }
 

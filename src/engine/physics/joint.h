@@ -40,8 +40,9 @@ public:
     /// When it holds with more than this in a step, its object gets `OnJointBreak` and the joint is destroyed.
     float BreakForce() const { return breakForce_; }
     void SetBreakForce(float force);
-    /// Makes it break also under a share of `BreakForce` that lasts so long without a pause. This tells a steady pull
-    /// from a jerk, which may well be the stronger of the two.
+    /// Makes it break also under a share of `BreakForce` that pulls one way for so long without a pause. This tells a
+    /// steady pull from a jerk, which may well be the stronger of the two. What its body's other joints to the same
+    /// body carry counts too.
     void SetEndurance(float share, float seconds) { endurance_ = {share, seconds}; }
 
     /// What it pulled its own body with in the last step.

@@ -155,6 +155,26 @@ TEST_F(Joints, ARopeBesideAHingeTiresUnderALastingLoadWhicheverWasRebuilt) {
     EXPECT_FALSE(rope);
 }
 
+TEST_F(Joints, ASlackRopeTiresUnderItsHingesLoadUnlessThatKeepsTurningRound) {
+    Body& weight = Crate({0, -2});
+    Join<HingeJoint>(weight);
+    const Ref<DistanceJoint> rope = Join<DistanceJoint>(weight);
+    rope->SetMaxDistanceOnly(true);
+    rope->SetLength(10);
+    rope->SetBreakForce(1000);
+    rope->SetEndurance(0.1f, 0.5f);
+    const auto pull = [&](float force, int steps) {
+        for (int step = 0; step < steps; ++step) {
+            weight.AddForce({0, force});
+            Step(1);
+        }
+    };
+    for (const float force : {200.f, -200.f, 200.f}) pull(force, 20);
+    EXPECT_TRUE(rope);
+    pull(200, 10);
+    EXPECT_FALSE(rope);
+}
+
 TEST_F(Joints, OneOutlivesItsOtherBodyAndWaitsForOneThatIsSwitchedOff) {
     Body& post = Crate({0, 0});
     post.SetType(BodyType::Static);

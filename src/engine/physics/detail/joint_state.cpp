@@ -136,10 +136,24 @@ Vec2 JointState::ReactionForce() const {
     return solved ? FromSolver(solver_->GetReactionForce(1 / kStepSeconds)) : Vec2();
 }
 
+Vec2 JointState::SharedLoad() const {
+    Vec2 load;
+    for (const b2JointEdge* edge = own_->GetJointList(); edge; edge = edge->next)
+        if (edge->other == connected_ && edge->joint->GetBodyB() == own_)
+            load += reinterpret_cast<const JointState*>(edge->joint->GetUserData().pointer)->ReactionForce();
+    return load;
+}
+
 bool JointState::TakeStrain() {
-    const float force = Length(ReactionForce());
-    strainedSeconds_ = force > joint.endurance_.share * joint.breakForce_ ? strainedSeconds_ + kStepSeconds : 0;
-    return force > joint.breakForce_ || strainedSeconds_ > joint.endurance_.seconds;
+    const auto& [share, seconds] = joint.endurance_;
+    const Vec2 load = share < 1 && solver_ ? SharedLoad() : Vec2();
+    if (Length(load) <= share * joint.breakForce_ || Dot(load, strainStart_) <= 0) {
+        strainedSeconds_ = 0;
+        strainStart_ = load;
+    } else {
+        strainedSeconds_ += kStepSeconds;
+    }
+    return Length(ReactionForce()) > joint.breakForce_ || strainedSeconds_ > seconds;
 }
 
 void JointState::Break() {

@@ -57,6 +57,9 @@ public:
     RosterPlace placeInStale, placeInInert, placeInBreakable, placeInStructural;
 
 private:
+    /// What all the joints from its body to the connected one carry together. How they divide it is down to chance.
+    Vec2 SharedLoad() const;
+
     b2Vec2 ConnectedAnchor() const;
     bool NeedsNewRest() const;
     bool IsStructural() const;
@@ -70,6 +73,7 @@ private:
     b2Body* connected_ = nullptr;
     std::uint64_t builtAfterStep_ = 0;
     float strainedSeconds_ = 0;
+    Vec2 strainStart_; ///< The load as the strain began. One that has turned away from it is a new strain.
     bool stale_ = true;
     bool bodyMoved_ = false;
     bool broken_ = false;
