@@ -63,7 +63,8 @@ void AddEffectPreview(Object& parent, EffectSelect& select) {
 
     ui::Image& view =
         ui::AddImage(parent, "Preview", MakeSprite(camera.target, {.smooth = true}), Vec2(kPreviewPixels));
-    select.noEffectsText = ui::AddCaption(view, "No effect", ui::Align::Centre).Owner();
+    select.noEffectsText = ui::Sized(ui::AddCaption(view, "No effect", ui::Align::Centre), 0).Owner();
+    view.Owner().Add<ChangeChildrenWidth>();
 }
 
 void AddEffectControls(Object& column, EffectSelect& select) {

@@ -7,11 +7,10 @@ namespace jovra {
 
 namespace {
 
-/// What glows does so all over: unlike a built-in item, a mod without a mask would not glow at all.
+/// None glows at first: a mod needs a mask for that, which has to fit the picture that it is given.
 Object& NewStarter(std::string name, const PropDesign& design) {
     Object& starter = NewProp(std::move(name), design);
-    Properties& properties = *starter.Get<Properties>();
-    if (properties.canGlow) properties.meltMap = starter.Get<SpriteRenderer>()->sprite->texture;
+    starter.Get<Properties>()->canGlow = false;
     return starter;
 }
 

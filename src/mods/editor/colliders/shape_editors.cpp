@@ -9,6 +9,7 @@
 namespace jovra {
 
 void ShapeResizer::StartDrag(Vec2 side) {
+    startSize_ = Size();
     MovePivot(-side);
 }
 
@@ -16,8 +17,8 @@ void ShapeResizer::Drag(Vec2 side, const ui::PointerEvent& finger) {
     const auto local = [this](Vec2 pixels) {
         return collider->Owner().PointToLocal(ModEditor::mainCamera->ScreenToWorld(pixels));
     };
-    const Vec2 moved = local(finger.position) - local(finger.position - finger.delta);
-    Resize(Size() + Growth(moved * side));
+    const Vec2 moved = local(finger.position) - local(finger.pressPosition);
+    Resize(startSize_ + Growth(moved * side));
     colliderSettings->GetData();
 }
 

@@ -46,6 +46,7 @@ private:
     Vec2 CanvasUnitsPerLocalUnit() const;
 
     float smallestSide_;
+    Vec2 startSize_;
     Vec2 pivotSide_;
 };
 

@@ -1,0 +1,171 @@
+#include "mods/editor/installed_mods.h"
+#include "mods/editor/mod_packer.h"
+#include "mods/editor/tabs.h"
+#include "mods/mod_text.h"
+#include "studio.h"
+#include "world/spawn/spawn_buttons_list.h"
+
+namespace jovra {
+namespace {
+
+class ModFiles : public Studio {
+protected:
+    void VisitEveryTab() {
+        for (Object& step : ModEditor::steps->container->Children()) Tap(step);
+    }
+    void Replace() {
+        TapAll({"Save", "Replace"});
+        Wait(0.4f);
+    }
+    static std::string TextOf(const std::string& name) { return ReadText(ModFile(name)).value(); }
+    static void Patch(const std::string& name, std::string_view key, auto value) {
+        ASSERT_TRUE(WriteText(ModFile(name), PatchJson(TextOf(name), key, value).value()));
+    }
+};
+
+TEST_F(ModFiles, OpeningAndSavingChangesNothingEvenAfterEveryTab) {
+    Scene(scenes::ModEditor);
+    for (const std::string starter : {"Anvil", "Bat", "Ball", "Human"}) {
+        SCOPED_TRACE(starter);
+        const std::string name = "My " + starter;
+        Choose(starter);
+        TapAll({"Physics", "Glows when hot", "Glow all over", "Info"});
+        Enter("Name", name);
+        Tap("Save");
+        const std::string first = TextOf(name);
+        CloseMod();
+
+        Choose(name);
+        VisitEveryTab();
+        if (ModEditor::IsLiving()) { // The previews open while the part is still gliding.
+            Tap("Colliders");
+            Tap(ModEditor::selectedObjectRoot->Find("ShinBack"));
+            VisitEveryTab();
+        }
+        Patch(name, "isActivated", false);
+        Replace();
+        EXPECT_TRUE(TextOf(name) == first);
+        CloseMod();
+    }
+}
+
+TEST_F(ModFiles, FilesFromElsewhereKeepTheirDataAndAnOlderOneBecomesCurrent) {
+    for (const char* name : {"Buoy", "Robot"}) Install(name);
+    const ModObject older = ReadRecord<ModObject>(ModFile("Buoy")).value();
+    const ModObjectN robot = Stored("Robot");
+
+    Edit("Buoy");
+    VisitEveryTab();
+    Replace();
+    const ModObjectN buoy = Stored("Buoy");
+    EXPECT_EQ(buoy.convertVersion, kModVersion);
+    EXPECT_TRUE(buoy.uniqueId.starts_with("Buoy2"));
+    ASSERT_EQ(buoy.parts.size(), 1u);
+    EXPECT_TRUE(buoy.parts[0].canFloat && buoy.parts[0].canBurn);
+    EXPECT_EQ(buoy.parts[0].pixelsPerUnit, 20);
+    EXPECT_EQ(DecodePicture(mod_text::AsciiToBytes(buoy.parts[0].mainTexture))->pixels,
+              DecodePicture(older.mainTexture)->pixels);
+    EXPECT_EQ(FromJson<ColliderData>(buoy.parts[0].collidersJson.at(0))->size, Vec2(0.4f, 0));
+
+    CloseMod();
+    Choose("Robot");
+    VisitEveryTab();
+    Replace();
+    EXPECT_EQ(Stored("Robot").uniqueId, robot.uniqueId);
+    EXPECT_EQ(Stored("Robot").parts.at(0).pixelsPerUnit, 50.5f);
+}
+
+TEST_F(ModFiles, ReplacingAModThatIsLoadedBringsTheNewOneIntoTheGame) {
+    Install("Buoy");
+    Scene(scenes::Sandbox, "Default");
+    const Ref<Object> loaded = SpawnButtonsList::modedObjects.at(0).Object;
+    Edit("Buoy");
+    TapAll({"Physics", "Catches fire", "Save", "Cancel"});
+    Wait(0.4f);
+    EXPECT_TRUE(loaded && Stored("Buoy").parts.empty()) << "nothing happens before the player agrees";
+    Replace();
+    EXPECT_FALSE(loaded);
+    Scene(scenes::Sandbox, "Default");
+    EXPECT_FALSE(Spawn("Buoy", {20, 2}).Get<Properties>()->canBurn);
+}
+
+TEST_F(ModFiles, SavedIsSaidOnlyOfAFileThatWasWrittenAndLoads) {
+    Install("Buoy");
+    Patch("Buoy", "type", std::string("Nowhere"));
+    const std::string before = TextOf("Buoy");
+    Edit("Buoy");
+    Replace();
+    EXPECT_TRUE(Toast().starts_with("Not saved"));
+    EXPECT_EQ(TextOf("Buoy"), before);
+
+    ASSERT_TRUE(MakeFolder(ModFile("Blocked") / "inside"));
+    Tap("Info");
+    Enter("Name", "Blocked");
+    ClearLog();
+    Tap("Save");
+    EXPECT_TRUE(Toast().starts_with("Not saved") && WasLogged("Not saved"));
+
+    Enter("Name", "");
+    Edited().Add<BoxCollider>();
+    Tap("Save");
+    EXPECT_EQ(Toast(), "Saved");
+    EXPECT_EQ(FromJson<ColliderData>(Stored("Untitled").parts.at(0).collidersJson.at(1))->materialIndex, 0);
+}
+
+TEST_F(ModFiles, ClearingTheStageClosesTheTabAndForgetsTheFileData) {
+    Install("Robot");
+    Edit("Robot");
+    Tap("Colliders");
+    CloseMod();
+    EXPECT_EQ(ModEditor::builder->ChildCount() + ModEditor::worldCanvas->ChildCount(), 0);
+    EXPECT_FALSE(ModEditor::iconSprite || ModEditor::canDragCamera || Shows("Save"));
+
+    FindFirst<OpenBuilderPrefab>()->ChangeTab(0);
+    ModEditor::mainCanvas->GetBelow<CheckObjectBeforeSave>(Search::All)->Check();
+    FindFirst<ModPacker>()->ConvertObjectToJson();
+    EXPECT_EQ(ModEditor::builder->ChildCount(), 0);
+    EXPECT_FALSE(FileExists(ModFile("Untitled")));
+
+    Choose("Ramp");
+    Tap("Save");
+    const ModObjectN ramp = Stored("Untitled");
+    EXPECT_EQ(ramp.type + "/" + ramp.category, "Misc/Other");
+    EXPECT_EQ(ramp.icon, EncodePng(*ModEditor::defaultIconSprite->texture));
+    EXPECT_TRUE(ramp.modType == kSingleMod && ramp.modHuman.empty());
+}
+
+TEST_F(ModFiles, TheChooserGathersTheOlderFolderAndPassesOverBrokenFiles) {
+    const Path older = Folders().data / "mod";
+    Install("Buoy");
+    ASSERT_TRUE(CopyFile(ModFile("Buoy"), older / "Moved.jovmod") && WriteText(older / "Buoy.jovmod", "{}"));
+    ASSERT_TRUE(WriteText(ModFile("An empty one"), "") && WriteText(ModFile("Broken"), "{\"type"));
+    ASSERT_TRUE(WriteText(ModFile("Corrupt"), R"({"convertVersion":2,"parts":[{"mainTexture":"A"}]})"));
+
+    Scene(scenes::ModEditor);
+    EXPECT_TRUE(Shows("Moved") && Shows("Buoy"));
+    EXPECT_FALSE(Shows("Broken"));
+    EXPECT_EQ(ListFiles(older), std::vector{older / "Buoy.jovmod"}) << "a namesake is not replaced";
+    Choose("Corrupt");
+    EXPECT_TRUE(WasLogged("Corrupted mod"));
+    VisitEveryTab();
+}
+
+TEST_F(ModFiles, TheSwitchOfAnInstalledModChangesThatOneKey) {
+    Install("Buoy");
+    ASSERT_TRUE(WriteText(ModFile("Broken"), "["));
+    const std::string before = TextOf("Buoy");
+    TapAll({"Mods", "Active"});
+    ASSERT_EQ(FindAll<ModButtonLinks>().size(), 1u);
+    EXPECT_EQ(TextOf("Buoy"), PatchJson(before, "isActivated", true));
+    EXPECT_EQ(ReadRecord<ModObject>(ModFile("Buoy"))->mainTexture, FromJson<ModObject>(before)->mainTexture);
+
+    const ModButtonLinks& entry = *FindFirst<ModButtonLinks>();
+    EXPECT_TRUE(Near(ui::RectOf(*entry.icon).Size(), Vec2(176.8f), 0.1f));
+    ASSERT_TRUE(WriteText(ModFile("Buoy"), "ruined"));
+    Tap("Active");
+    EXPECT_TRUE(entry.toggle->IsOn() && WasLogged("Corrupted file"));
+    EXPECT_EQ(TextOf("Buoy"), "ruined");
+}
+
+} // namespace
+} // namespace jovra
