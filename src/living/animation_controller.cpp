@@ -31,6 +31,12 @@ void AnimationController::Order(int index) {
     animationIndex = index;
 }
 
+void AnimationController::Resume(int index) {
+    if (index != kSit) return Order(index);
+    animator->SkipToEndOf(human_animation::Sit);
+    animationIndex = index;
+}
+
 void AnimationController::OnStart() {
     if (head) headController_ = head->Get<HumanController>();
     if (!animationName.empty()) animator->SetTrigger(animationName);

@@ -59,6 +59,8 @@ public:
 
     /// Tells the human what to do: sets `animationIndex` and fires its trigger. Any other number is ignored.
     void Order(int index);
+    /// The same for a human who is doing it already: one who sits does not rise to sit down again.
+    void Resume(int index);
 
     void OnStart() override;
     void OnFrame() override;

@@ -64,7 +64,7 @@ void RestoreVitals(HumanController& part, const HumanData& data) {
     }
     const Ref<AnimationController> animation = part.animController;
     if (animation && data.anId != AnimationController::kNothing && data.anId != animation->animationIndex)
-        animation->Order(data.anId);
+        animation->Resume(data.anId);
 }
 
 /// The piece of a clothing set that is cut for the part.
@@ -96,7 +96,11 @@ void SetProperties(Properties& properties, const SaveObject& saveObject) {
     properties.objectId = saveObject.objectId;
     SetLayer(properties, saveObject.layer);
     properties.gravity = saveObject.gravity;
-    if (properties.rb) saveObject.freezed ? properties.Freeze() : properties.Unfreeze();
+    if (properties.rb) {
+        saveObject.freezed ? properties.Freeze() : properties.Unfreeze();
+        // Left to its next frame, a weightless object would fall for one step and then drift for good.
+        properties.rb->SetGravityScale(properties.gravity ? 1.f : 0.f);
+    }
 
     SetHingeJoints(properties, saveObject);
     SetDistJoints(properties, saveObject);

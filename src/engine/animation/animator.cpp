@@ -62,6 +62,12 @@ void Animator::Play(std::string_view clipName, float fade) {
     Enter(ClipNamed(clipName), fade);
 }
 
+void Animator::SkipToEndOf(std::string_view clipName) {
+    Play(clipName);
+    time_ = graph_->clips[clip_].Seconds();
+    nextCue_ = graph_->clips[clip_].cues.size();
+}
+
 std::string_view Animator::CurrentClip() const {
     return graph_->clips.empty() ? std::string_view() : graph_->clips[clip_].name;
 }
@@ -76,7 +82,9 @@ void Animator::OnStart() {
     if (std::exchange(knowsRest_, true) || graph_->clips.empty()) return;
     for (std::size_t i = 0; i < bindings_.size(); ++i)
         if (Entity* target = bindings_[i].target.Get()) bindings_[i].rest = graph_->channels[i].read(*target);
+    const std::pair progress(time_, nextCue_);
     Enter(clip_, 0);
+    std::tie(time_, nextCue_) = progress;
     WriteFields();
 }
 

@@ -39,6 +39,8 @@ public:
 
     /// Goes to the beginning of a clip, whatever the transitions say.
     void Play(std::string_view clipName, float fade = 0);
+    /// Goes to the end of a clip without its messages, also before the start.
+    void SkipToEndOf(std::string_view clipName);
 
     /// Empty when it has no clips. It changes when a fade begins.
     std::string_view CurrentClip() const;

@@ -1,0 +1,66 @@
+#include "rig.h"
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/scene_painting.h"
+#include "living/human_controller.h"
+#include "mods/mod_files.h"
+#include "shell/global_setting.h"
+#include "shell/names.h"
+#include "storage/save_files.h"
+#include "storage/save_system.h"
+#include "world/controls/camera_movement_for_phone.h"
+#include "world/controls/undo_behaviour.h"
+
+#include <fstream>
+
+namespace jovra {
+
+Rig& Rig::Shared() {
+    static Rig rig;
+    return rig;
+}
+
+Rig::Rig() {
+    std::filesystem::copy(Path(JOVRA_TEST_DATA) / "Mods", ModsFolder());
+    play.Scene(scenes::Sandbox, "Default");
+    play.Camera(kDropPoint, 5);
+    for (const Path& file : ListFiles(ModsFolder())) std::filesystem::remove(file);
+    for (Object& root : World::Current().Roots()) scenery_.emplace_back(root);
+}
+
+void Rig::Write(const Path& file, std::span<const std::uint8_t> bytes) {
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+}
+
+void Rig::Exercise(const std::vector<Ref<Object>>& spawned) {
+    if (!spawned.empty()) {
+        play.Frames(6);
+        if (const Ref<HumanController> part = FindFirst<HumanController>()) part->Hit(part->Owner().Position(), 50, 0);
+        play.Frames(2);
+        DrawList picture{.targetSize = {1280, 720}};
+        PaintWorld(picture, *GlobalSetting::mainCamera, true);
+
+        CameraMovementForPhone::Main()->selectedObjects = spawned;
+        GlobalSetting::saveSystem->Save(kClipboardSave, kSaveVersion);
+        ClearAway();
+        play.SpawnAll(kClipboardSave, kDropPoint);
+        play.Frames(2);
+    }
+    ClearAway();
+
+    if (const std::deque<std::string> faults = TakeFaults(); !faults.empty()) {
+        fmt::print("Fault: {}\n", faults.front());
+        std::fflush(stdout);
+        std::abort();
+    }
+}
+
+void Rig::ClearAway() {
+    for (Object& root : World::Current().Roots())
+        if (!Contains(scenery_, root)) Destroy(root);
+    GlobalSetting::undoBehaviour->Clear();
+    play.Frames(1);
+}
+
+} // namespace jovra

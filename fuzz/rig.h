@@ -1,0 +1,31 @@
+#pragma once
+
+#include "playtest/playtest.h"
+
+namespace jovra {
+
+/// The real game on the flat map, with the mods of the tests loaded. Starting it takes far longer than one input, so
+/// all inputs share it.
+class Rig {
+public:
+    static constexpr Vec2 kDropPoint{20, 0.8f};
+
+    static Rig& Shared();
+
+    /// Unlike the game's own writing, this does not wait for the disk.
+    static void Write(const Path& file, std::span<const std::uint8_t> bytes);
+
+    /// Lets what was spawned fall, be hurt and be drawn, takes it through a save, and clears it away. Aborts when the
+    /// engine has logged a fault.
+    void Exercise(const std::vector<Ref<Object>>& spawned);
+
+    Playtest play;
+
+private:
+    Rig();
+    void ClearAway();
+
+    std::vector<Ref<Object>> scenery_;
+};
+
+} // namespace jovra

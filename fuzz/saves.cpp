@@ -1,0 +1,23 @@
+#include "rig.h"
+#include "shell/global_setting.h"
+#include "storage/save_files.h"
+#include "world/spawn/ghost.h"
+#include "world/spawn/spawn_menu_sorting.h"
+
+using namespace jovra;
+
+/// Takes the bytes as the clipboard save: reads its icon, previews it and drops it, every other one mirrored.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Rig& rig = Rig::Shared();
+    const Path file = SavesFolder() / ClipboardFileName();
+    Rig::Write(file, {data, size});
+    ReadSaveIcon(file);
+
+    Object& button = *GlobalSetting::spawnMenu->copyButton;
+    button.SetLocalScale(Vec2(size % 2 == 0 ? 1 : -1, 1));
+    GhostRenderer& preview = *button.GetBelow<GhostRenderer>(Search::All);
+    preview.OnDrag();
+    preview.EndDrag();
+    rig.Exercise(rig.play.SpawnAll(kClipboardSave, Rig::kDropPoint));
+    return 0;
+}

@@ -1,0 +1,256 @@
+#include "content/workshop/stuff.h"
+#include "engine/io/picture.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/anchored_rect.h"
+#include "engine/ui/label.h"
+#include "living/head.h"
+#include "living/pixel.h"
+#include "mods/mod_loader.h"
+#include "mods/mod_reader.h"
+#include "storage/workbench.h"
+#include "world/spawn/spawn_buttons_list.h"
+
+#include <gmock/gmock.h>
+
+namespace jovra {
+namespace {
+
+using testing::ElementsAre;
+
+/// The mods in tests/data were written without the game's writer. They must load for good.
+class ModLoading : public Workbench {
+protected:
+    static ModLoader& Loader() { return *GlobalSetting::mainCamera->Get<ModLoader>(); }
+    static const std::vector<ModedObject>& Mods() { return SpawnButtonsList::modedObjects; }
+
+    void FinishLoading() {
+        ASSERT_TRUE(play->WaitUntil([] { return !Loader().IsLoading(); }, 10));
+    }
+
+    static std::string Text(const std::string& name) {
+        return ReadText(Path(JOVRA_TEST_DATA) / "Mods" / (name + kModExtension)).value();
+    }
+
+    template <class Record = ModObjectN>
+    static std::string Changed(const std::string& name, std::type_identity_t<std::function<void(Record&)>> change) {
+        Record record = FromJson<Record>(Text(name)).value();
+        change(record);
+        return ToJson(record);
+    }
+
+    void Put(const std::string& fileName, const std::string& text) {
+        ASSERT_TRUE(WriteText(data / "Mods" / fileName, text));
+    }
+
+    static std::string CategoryOf(const std::string& mod) {
+        for (const SpawnButtonList& page : SpawnButtonsList::spawnButtonList)
+            for (const Category& category : page.category)
+                if (std::ranges::count(category.buttons, mod, &SpawnButton::name) == 1)
+                    return page.name + "/" + category.name;
+        return {};
+    }
+
+    static int GlowingPixels(const Object& object) {
+        return static_cast<int>(std::ranges::count(object.Get<Properties>()->meltMap->Texels(), 255, &Rgba8::a));
+    }
+};
+
+TEST_F(ModLoading, EachKindBecomesAButtonSpawnsCollidesAndGoesThroughASaveWheneverThePlayerLeftTheMenu) {
+    Install("Mods");
+    // Before the listing has ended, in the middle of the older mod, and after the last.
+    for (const int framesInMenu : {0, 6, 20}) {
+        SCOPED_TRACE(framesInMenu);
+        Launch();
+        play->Frames(framesInMenu);
+        play->Scene(scenes::Sandbox, "Default");
+        ASSERT_EQ(Mods().size(), 3u);
+        EXPECT_EQ(std::ranges::count(Mods(), "Buoy", &ModedObject::id), 1);
+        int templates = 0;
+        for (const Object& each : World::Current().Templates()) templates += each.Has<ModedObjectData>();
+        EXPECT_EQ(templates, 3);
+        EXPECT_EQ(TopObjects(), static_cast<int>(FindTagged(tags::EasterEgg).size())) << "a mod is loose in the scene";
+        EXPECT_EQ(CategoryOf("Anvil"), "Misc/smithy");
+        EXPECT_EQ(CategoryOf("Buoy"), "Misc/Other");
+        EXPECT_EQ(CategoryOf("Robot"), "Living/Humans");
+
+        const Objects tops{play->Spawn("Anvil", {20, 1}), play->Spawn("Buoy", {22, 1}), play->Spawn("Robot", {24, 1})};
+        play->Wait(1.5f);
+        EXPECT_NEAR(tops[0]->Position().y, 0.24f, 0.03f);
+        EXPECT_NEAR(tops[1]->Position().y, 0.4f, 0.03f);
+        EXPECT_GT(tops[2]->Child(0)->Position().y, 1.5f);
+
+        SetPaused(true);
+        tops[2]->GetBelow<Pixel>()->canBlink = false;
+        const Likeness original(tops);
+        Save(tops);
+        EnterPaused();
+        EXPECT_TRUE(Likeness(Load()).Matches(original));
+        ASSERT_TRUE(RemoveFile(File()));
+    }
+}
+
+TEST_F(ModLoading, TheTemplatesCarryAllThatTheirFilesSay) {
+    Install("Mods");
+    Enter();
+    Object& anvil = play->Spawn("Anvil", kHere);
+    const Properties& iron = *anvil.Get<Properties>();
+    EXPECT_EQ(anvil.Get<ModedObjectData>()->id, "Anvil20243597345");
+    EXPECT_TRUE(Near(anvil.Get<SpriteRenderer>()->sprite->Size(), {0.8f, 0.48f}));
+    EXPECT_TRUE(iron.canBeTaken && iron.canGlow && !iron.canBurn);
+    EXPECT_TRUE(Near(iron.grabTransform->LocalPosition(), {-0.3f, 0.16f}));
+    EXPECT_EQ(GlowingPixels(anvil), 20 * 4 + 1);
+    EXPECT_EQ(iron.thisMaterial->GetTexture(material_keys::kMeltMap), iron.meltMap);
+    EXPECT_EQ(anvil.Layer(), layers::Default);
+    const auto colliders = anvil.GetAll<Collider>();
+    ASSERT_EQ(colliders.size(), 5u);
+    EXPECT_EQ(colliders[0].As<PolygonCollider>()->Points().size(), 8u);
+    EXPECT_EQ(colliders[1].As<BoxCollider>()->GetMaterial(), MaterialOf(Stuff::Metal));
+    EXPECT_EQ(colliders[2].As<CircleCollider>()->Offset(), Vec2(0.32f, 0.16f));
+    EXPECT_EQ(colliders[3].As<CapsuleCollider>()->Axis(), CapsuleAxis::Vertical);
+    EXPECT_EQ(colliders[4].As<CapsuleCollider>()->Axis(), CapsuleAxis::Horizontal);
+
+    Object& buoy = play->Spawn("Buoy", kThere);
+    EXPECT_EQ(buoy.Layer(), layers::Floating);
+    EXPECT_TRUE(buoy.Get<Properties>()->canBurn && !buoy.Get<Properties>()->canBeTaken);
+
+    Object& robot = play->Spawn("Robot", {40, 1});
+    const Pixel& face = *robot.GetBelow<Pixel>();
+    EXPECT_EQ(robot.GetBelow<Head>()->color, (Color{0, 0.5f, 0.25f, 1}));
+    EXPECT_EQ(face.targetColor, (Color{0.25f, 0.25f, 0.5f, 1}));
+    EXPECT_THAT(face.targetPixels, ElementsAre(Vec2(11, 9), Vec2(12, 9)));
+    EXPECT_EQ(face.pixelsPerUnit, 50);
+    const Pixel& foot = *robot.Find("FootFront")->Get<Pixel>();
+    EXPECT_EQ(foot.texture->Size(), Vec2(15, 8));
+    EXPECT_EQ(foot.secondTexture2D->GetTexel(4, 4).g, 110);
+    EXPECT_EQ(foot.thirdTexture2D->GetTexel(4, 4).g, 140);
+    EXPECT_EQ(foot.Owner().Layer(), layers::Default);
+    EXPECT_EQ(face.Owner().Layer(), layers::FloatingLiving);
+}
+
+TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
+    const Bytes huge = EncodePng(Texture(1, kMaxPictureSide + 1));
+    const auto anvil = [](std::function<void(ModPart&)> change) {
+        return Changed("Anvil", [&](ModObjectN& mod) { change(mod.parts[0]); });
+    };
+    const auto robot = [](std::function<void(ModObjectN&)> change) { return Changed("Robot", change); };
+    const auto buoy = [](std::function<void(ModObject&)> change) { return Changed<ModObject>("Buoy", change); };
+    const std::pair<std::string, const char*> files[] = {
+        {Text("Anvil").substr(0, 99), "Broken JSON!"},
+        {"", "JSON error"},
+        {robot([](auto& mod) { mod.type = "living"; }), "Unknown type: living"},
+        {anvil([](auto& part) { part.mainTexture += 'A'; }), ""},
+        {anvil([&](auto& part) { part.mainTexture = mod_text::BytesToAscii(huge); }), ""},
+        {anvil([](auto& part) { part.glowMap = {"0008130"}; }), ""},
+        {anvil([](auto& part) { part.pixelsPerUnit = 0; }), ""},
+        {anvil([](auto& part) { part.pixelsPerUnit = -50; }), ""},
+        {anvil([](auto& part) { part.collidersJson = {R"({"materialIndex":-1})"}; }), ""},
+        {anvil([](auto& part) { part.collidersJson = {R"({"materialIndex":99})"}; }), ""},
+        {anvil([](auto& part) { part.collidersJson = {R"({"size":{"x":1e60}})"}; }), ""},
+        {robot([](auto& mod) { mod.modType = kSingleMod; }), ""},
+        {robot([](auto& mod) { mod.parts.pop_back(); }), ""},
+        {robot([](auto& mod) { mod.parts[3].pixelsPerUnit = 0.5f; }), ""},
+        {robot([](auto& mod) { mod.modHuman.clear(); }), ""},
+        {robot([](auto& mod) { mod.modHuman[0].thirdTextures.pop_back(); }), ""},
+        {buoy([&](auto& mod) { mod.icon = huge; }), "Broken icon!"},
+        {buoy([&](auto& mod) { mod.mainTexture = huge; }), "Broken texture!"},
+        {buoy([](auto& mod) { mod.canGlow = true, mod.glowMap = {"0"}; }), "Broken properties data!"},
+        {buoy([](auto& mod) { mod.collidersJson = {"["}; }), "Broken colliders data!"},
+        {buoy([](auto& mod) { mod.type = "Boats"; }), "Unknown type: Boats"},
+    };
+    std::vector<std::string> expected;
+    for (const auto& [text, reason] : files) {
+        const std::string fileName = fmt::format("{:02}.jovmod", expected.size());
+        Put(fileName, text);
+        expected.push_back(fmt::format("{} is corrupted! {}", fileName, reason));
+    }
+    Put("My.tank.jovmod", Text("Buoy"));
+    Put("Shouted.JOVMOD", "{");
+    Launch();
+    FinishLoading();
+
+    std::vector<std::string> shown;
+    for (const Ref<LogMessage>& message : FindAll<LogMessage>()) shown.push_back(message->Get<ui::Label>()->text);
+    EXPECT_EQ(shown, expected);
+    ASSERT_EQ(Mods().size(), 1u);
+    EXPECT_EQ(Mods()[0].id, "My");
+    for (const Object& each : World::Current().Templates())
+        EXPECT_TRUE(!each.Has<ModedObjectData>() || Mods()[0].Object == each) << each.name << " was left behind";
+}
+
+TEST_F(ModLoading, OddButHarmlessDataLoadsAndRuns) {
+    Put("Odd.jovmod", Changed("Anvil", [](ModObjectN& mod) {
+            ModPart& part = mod.parts[0];
+            mod.icon = {1, 2, 3};
+            mod.iconWidth = part.mainTextureWidth = 1 << 30;
+            part.glowMap = {"!!0Azzzz", "zzzzzzzz"};
+            part.collidersJson = {R"({"colliderIndex":3,"points":[{"x":1},{"y":1}]})",
+                                  R"({"colliderIndex":3,"points":[{"x":1},{"x":2},{"x":3}]})",
+                                  R"({"colliderIndex":1,"size":{"x":-1}})", R"({"colliderIndex":2})", "{}"};
+        }));
+    Put("Blind.jovmod", Changed("Robot", [](ModObjectN& mod) {
+            mod.modHuman[0].eyePos = {{-5, 3}, {16, 16}, {1e30f, 2}};
+            mod.parts[2].mainTexture = "AB";
+        }));
+    Enter();
+    ASSERT_EQ(Mods().size(), 2u);
+    EXPECT_EQ(GlowingPixels(play->Spawn("Odd", {20, 1})), 20 * 2);
+    PartOf(play->Spawn("Blind", {24, 1}), "Head").health = 0; // Closes the eyes.
+    play->Wait(1);
+}
+
+TEST_F(ModLoading, ThePanelShowsTwoLinesAtMostAndLeavesWhileMessagesStackAndFade) {
+    Launch();
+    FinishLoading();
+    EXPECT_FALSE(Loader().logsMenu->IsActive());
+    EXPECT_FALSE(WasLogged("List error"));
+
+    Install("Mods");
+    Put("A.jovmod", "{");
+    Put("B.jovmod", "{");
+    Launch();
+    SetTimeScale(0);
+    std::vector<int> frameOfEachMod;
+    for (int frame = 0; Loader().IsLoading(); ++frame) {
+        play->Frames(1);
+        frameOfEachMod.resize(Mods().size(), frame);
+        ASSERT_LE(Loader().logsContainer->ChildCount(), 2);
+    }
+    const int first = frameOfEachMod.at(0);
+    EXPECT_THAT(frameOfEachMod, ElementsAre(first, first + 6, first + 7));
+    EXPECT_EQ(Loader().logsContainer->Child(0)->Get<ui::Label>()->text, "0 Living");
+    EXPECT_EQ(Loader().logsContainer->Child(1)->Get<ui::Label>()->text, "Done");
+
+    const auto messages = FindAll<LogMessage>();
+    ASSERT_EQ(messages.size(), 2u);
+    const ui::AnchoredRect& older = ui::RectOf(*messages[0]);
+    EXPECT_NEAR(older.AnchoredPosition().y - ui::RectOf(*messages[1]).AnchoredPosition().y, older.Height(), 1);
+    play->Wait(3);
+    EXPECT_LT(Loader().logsMenu->Position().y, 0);
+    EXPECT_LT(messages[0]->Get<ui::Label>()->color.a, 0.6f);
+    play->Wait(4);
+    EXPECT_TRUE(FindAll<LogMessage>().empty());
+}
+
+TEST(ModText, BytesAndNumbersHaveTheirFixedSpelling) {
+    EXPECT_EQ(mod_text::BytesToAscii(Bytes{'a', 'b', 'c'}), "GBGCGD");
+    EXPECT_EQ(mod_text::AsciiToBytes("IJFA"), (Bytes{0x89, 0x50}));
+    for (const auto& [number, pair] : {std::pair{10, "0A"}, {255, "FF"}, {256, "G0"}, {300, "IC"}, {1024, "w0"}}) {
+        EXPECT_EQ(mod_text::intToHexPair(number), pair);
+        EXPECT_EQ(mod_text::hexPairToInt(pair), number);
+    }
+    const std::tm time{.tm_sec = 3, .tm_min = 7, .tm_hour = 9, .tm_mday = 5, .tm_mon = 2, .tm_year = 124};
+    EXPECT_EQ(NewModId("Tank", time, 45), "Tank20243597345");
+}
+
+TEST(ModText, TheRecordsKeepTheKeysAndOrderOfTheCommittedFiles) {
+    const auto text = [](const char* file) { return ReadText(Path(JOVRA_TEST_DATA) / "Mods" / file).value(); };
+    const auto keys = [](std::string json) {
+        std::erase_if(json, [](char letter) { return letter == '.' || std::isdigit(letter); });
+        return json;
+    };
+    EXPECT_EQ(keys(ToJson(*FromJson<ModObjectN>(text("Robot.jovmod")))), keys(text("Robot.jovmod")));
+    EXPECT_EQ(keys(ToJson(*FromJson<ModObject>(text("Buoy.jovmod")))), keys(text("Buoy.jovmod")));
+}
+
+} // namespace
+} // namespace jovra

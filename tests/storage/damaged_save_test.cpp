@@ -1,0 +1,165 @@
+#include "content/catalogue.h"
+#include "engine/io/picture.h"
+#include "storage/workbench.h"
+#include "world/spawn/spawn_buttons_list.h"
+
+namespace jovra {
+namespace {
+
+using Entry = SaveObjectsContainer;
+using EntryList = std::vector<Entry>;
+
+class DamagedSave : public Workbench {
+protected:
+    void SetUp() override { EnterPaused(); }
+
+    /// Writes the file with the first `from` in it replaced, for numbers that no record can hold.
+    static void Retype(std::string_view from, std::string_view to) {
+        std::string text = ReadText(File()).value();
+        ASSERT_TRUE(WriteText(File(), text.replace(text.find(from), from.size(), to)));
+    }
+};
+
+TEST_F(DamagedSave, AFileThatDoesNotParseMakesNothingAndGetsNoButton) {
+    Save({play->Spawn("Crate", kHere)});
+    Save({}, "Zero");
+    Retype("]", "");
+    const int before = TopObjects();
+    EXPECT_TRUE(Load().empty());
+    EXPECT_EQ(TopObjects(), before);
+
+    Enter();
+    EXPECT_TRUE(WasLogged("Broken save: Work.jovsave"));
+    ASSERT_EQ(SpawnButtonsList::SaveButtons()->size(), 2u);
+    EXPECT_EQ(SpawnButtonsList::SaveButtons()->back().name, "Zero");
+}
+
+TEST_F(DamagedSave, WhatIsSkippedDoesNotShiftTheLinksOfTheRest) {
+    Object& plank = play->Spawn("Plank", kHere);
+    Object& human = play->Spawn("Human", kHere + Vec2(3, 0));
+    Object& crate = play->Spawn("Crate", kHere + Vec2(6, 0));
+    Object& wheel = play->Spawn("Wheel", kHere + Vec2(9, 0));
+    Link(ConstraintToolId::Rope, crate, wheel);
+    Link(ConstraintToolId::Rod, crate, plank);
+    Link(ConstraintToolId::Spring, crate, human.Find("FootFront"));
+    const Objects originals{plank, human, crate, wheel};
+
+    struct Case {
+        void (*damage)(EntryList&);
+        std::vector<std::string> linkedTo;
+    };
+    const std::vector<std::string> noPlank{"Wheel(Clone)", "FootFront"};
+    const std::vector<std::string> noFoot{"Wheel(Clone)", "Plank(Clone)"};
+    const Case cases[] = {
+        {[](EntryList& file) { file[0].saveObjects.modedObjectId = "Missing"; }, noPlank},
+        {[](EntryList& file) { file[0].saveObjects.objectId = 0; }, noPlank},
+        {[](EntryList& file) { file[0].saveObjects.objectId = -7; }, noPlank},
+        {[](EntryList& file) { file[0].saveObjects.scale.y = 0; }, noPlank},
+        {[](EntryList& file) { file[1].saveObjects.objectId = 9999; }, noFoot},
+        {[](EntryList& file) { file[1].saveObjectChildren[6].childName = "Tail"; }, noFoot},
+        {[](EntryList& file) { file[1].saveObjectChildren[6].childIndex = {}; }, noFoot},
+        {[](EntryList& file) {
+             file[1].saveObjectChildren[4].childIndex = {0, -1};
+         },
+         noFoot},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        Save(originals);
+        Tamper(each.damage);
+        const Objects tops = Load();
+        Settle();
+        std::vector<std::string> linkedTo;
+        for (const Constraint& link : tops.at(tops.size() - 2)->Get<Properties>()->constraints)
+            linkedTo.push_back(link.endObject->name);
+        EXPECT_EQ(linkedTo, each.linkedTo);
+        for (const Ref<Object>& top : tops) DestroyNow(top);
+    }
+}
+
+TEST_F(DamagedSave, ValuesThatDoNotFitAHumanAreLeftAsTheTemplateHasThem) {
+    Object& human = play->Spawn("Human", kHere);
+    const Likeness original({human});
+    const Bytes hugePicture = EncodePng(Texture(kMaxPictureSide + 1, 1));
+    const std::function<void(SaveObjectChild&)> damages[] = {
+        [](SaveObject& part) { part.humanData.clear(); },
+        [](SaveObject& part) {
+            part.brokenJoints = {-1, 2, 99};
+        },
+        [](SaveObject& part) { part.layer = 32; },
+        [](SaveObject& part) { part.layer = -1; },
+        [](SaveObject& part) { part.scale.x = 0; },
+        [](SaveObject& part) {
+            part.hingeJoints = {{0, {10, -10}, false}, {1, {}, false}, {-1, {}, false}};
+        },
+        [](SaveObject& part) {
+            part.distJoints = {{0, 5}, {1, -5}, {7, 5}};
+        },
+        [](SaveObject& part) { part.humanData[0].clothesIds = {-1, 0, 9999, 1, 5, 61}; },
+        [](SaveObject& part) { part.humanData[0].takenObjectId = 0; },
+        [](SaveObject& part) { part.humanData[0].takenObjectId = 14; },
+        [](SaveObject& part) { part.humanData[0].anId = 3; },
+        [](SaveObject& part) {
+            part.humanData[0].textureSize = {1e9f, -1};
+        },
+        [](SaveObject& part) { part.humanData[0].textureOPT = "no picture"; },
+        [&](SaveObject& part) { part.humanData[0].textureOPT = save_text::BytesToAscii(hugePicture); },
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(&damage - damages);
+        Save({human});
+        Tamper([&](EntryList& file) { damage(file[0].saveObjectChildren.at(11)); });
+        const int before = TopObjects();
+        const Objects copy = Load();
+        EXPECT_TRUE(Likeness(copy).Matches(original));
+        EXPECT_EQ(TopObjects(), before + 1);
+        DestroyNow(copy.at(0));
+    }
+}
+
+TEST_F(DamagedSave, NoFileCanDeleteOrWeldAnObjectIntoItself) {
+    Save({play->Spawn("Crate", kHere), play->Spawn("Wheel", kHere + Vec2(2, 0)), play->Spawn("Helmet", kHere),
+          play->Spawn("Plank", kHere + Vec2(0, 2)), play->Spawn("Book", kHere + Vec2(0, 4))});
+    Tamper([](EntryList& file) {
+        SaveObject& crate = file[0].saveObjects;
+        for (const int tool : {0, 1, 8, 12, 14, -1}) crate.constraints.push_back({tool, {}, {}, {}, {}, 0, 0, 1});
+        for (const int end : {0, -1, -3, 99}) crate.constraints.push_back({2, {}, {}, {}, {}, 0, 0, end});
+        crate.parentId = 0;
+        crate.isHuman = true;
+        crate.humanData = {{}};
+        file[1].saveObjects.parentId = 99;
+        file[2].saveObjects.parentId = 0; // A set of clothes has no body, and no index.
+        file[2].saveObjects.localId = 1;
+        file[3].saveObjects.parentId = 4;
+        file[4].saveObjects.parentId = 3;
+    });
+    const Objects tops = Load();
+    Settle();
+    ASSERT_EQ(tops.size(), 4u);
+    ASSERT_TRUE(tops[0]);
+    EXPECT_TRUE(tops[0]->Get<Properties>()->constraints.empty());
+    EXPECT_TRUE(tops[0]->Has<Body>() && tops[1]->Has<Body>() && tops[3]->Has<Body>());
+    EXPECT_TRUE(tops[3]->Find("Plank(Clone)"));
+}
+
+TEST_F(DamagedSave, ADeviceTakesOnlyFiniteValuesAndOnlyTheRightNumberOfThem) {
+    std::vector<GateData>& defaults = ItemTemplate("Pistol").Get<Mechanic>()->inputData = {{1}, {2}};
+    Object& gun = play->Spawn("Pistol", kHere);
+    gun.Get<Mechanic>()->inputData = {{7.5f}, {8.5f}};
+    gun.Get<Mechanic>()->activationInput = 0.75f;
+    const auto loadedValues = [this] {
+        const Mechanic& device = *Load().at(0)->Get<Mechanic>();
+        return std::vector{device.activationInput, device.inputData.at(0).value, device.inputData.at(1).value};
+    };
+    Save({gun});
+    EXPECT_EQ(loadedValues(), (std::vector{0.75f, 7.5f, 8.5f}));
+    Retype("[7.5,", "[1e60,");
+    EXPECT_EQ(loadedValues(), (std::vector{0.75f, 1.f, 8.5f}));
+    Retype(R"("activationInput":0.75)", R"("activationInput":1e60)");
+    EXPECT_EQ(loadedValues(), (std::vector{0.f, 1.f, 8.5f}));
+    defaults.push_back({3});
+    EXPECT_EQ(loadedValues(), (std::vector{0.f, 1.f, 2.f}));
+}
+
+} // namespace
+} // namespace jovra

@@ -1,0 +1,152 @@
+#include "engine/ui/image.h"
+#include "shell/settings_data.h"
+#include "storage/workbench.h"
+#include "world/controls/undo_behaviour.h"
+#include "world/spawn/ghost.h"
+#include "world/spawn/spawn_buttons_list.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+namespace jovra {
+namespace {
+
+using testing::ElementsAre;
+
+class SaveMenu : public Workbench {
+protected:
+    void Choose(Object& object, const char* action) {
+        play->DoubleTap(object);
+        play->Wait(0.4f);
+        play->Tap(action);
+    }
+
+    static Objects Named(std::string_view name) {
+        Objects found;
+        for (Object& root : World::Current().Roots())
+            if (root.name.starts_with(name)) found.emplace_back(root);
+        return found;
+    }
+
+    static std::vector<std::string> Buttons() {
+        std::vector<std::string> names;
+        for (const SpawnButton& button : *SpawnButtonsList::SaveButtons()) names.push_back(button.name);
+        return names;
+    }
+};
+
+TEST_F(SaveMenu, ANamedSaveShowsItsIconAndIsPreviewedAndDroppedAfterARestart) {
+    Enter(true);
+    play->Camera({20, 2}, 4);
+    Object& crate = play->Spawn("Crate", {20, 0.4f});
+    crate.Get<Breakable>()->breakable = false;
+    Choose(crate, "Save");
+    play->Tap("Name");
+    play->Type("My box!");
+    play->Tap("Save");
+    EXPECT_THAT(Buttons(), ElementsAre("Copy", "My box"));
+
+    Enter();
+    ASSERT_THAT(Buttons(), ElementsAre("Copy", "My box"));
+    const Texture& icon = *SpawnButtonsList::SaveButtons()->back().Icon->texture;
+    EXPECT_EQ(icon.Size(), Vec2(64));
+    EXPECT_EQ(icon.GetTexel(32, 32).a, 255);
+    EXPECT_EQ(icon.GetTexel(32, 2).a, 0) << "the ground is in the picture";
+
+    SetPaused(true);
+    play->Camera({20, 2}, 4);
+    play->Tap("Saves");
+    play->Down(0, "My box");
+    play->Move(0, Vec2(22, 3));
+    EXPECT_EQ(FindFirst<Ghost>()->Owner().ChildCount(), 1);
+    EXPECT_TRUE(Named("Crate").empty());
+    play->Up(0);
+    EXPECT_FALSE(FindFirst<Ghost>());
+    ASSERT_EQ(Named("Crate").size(), 1u);
+    EXPECT_TRUE(Near(Named("Crate")[0]->Position(), {22, 3}, 0.02f));
+    EXPECT_FALSE(Named("Crate")[0]->Get<Breakable>()->breakable);
+}
+
+TEST_F(SaveMenu, ACopyIsPastedAnyNumberOfTimesAndEachPasteIsUndoneWhole) {
+    EnterPaused();
+    play->Camera({20, 2}, 4);
+    GlobalSetting::settings->contextTutorial = GlobalSetting::settings->selectTutorial = true;
+    EXPECT_TRUE(Load(kThere, "Copy").empty());
+    Choose(*play->Spawn("Human", {20, 1}).Find("Head"), "Copy");
+    play->Wait(0.4f);
+    EXPECT_THAT(Buttons(), ElementsAre("Copy"));
+
+    play->Tap("Saves");
+    play->Drag("Copy", Vec2(22, 2));
+    play->Tap("Mirror");
+    play->Wait(0.3f);
+    play->Drag("Copy", Vec2(23, 2));
+    const Objects humans = Named("Human");
+    ASSERT_EQ(humans.size(), 3u);
+    EXPECT_TRUE(Likeness({humans[1]}).Matches(Likeness({humans[0]})));
+    EXPECT_TRUE(Likeness({humans[2]}, -1).Matches(Likeness({humans[0]})));
+
+    GlobalSetting::undoBehaviour->Undo();
+    play->Frames(3);
+    EXPECT_EQ(Named("Human").size(), 2u);
+}
+
+TEST_F(SaveMenu, ANameThatWasWipedIsUntitled) {
+    Enter();
+    play->Camera({20, 2}, 4);
+    Choose(play->Spawn("Crate", {20, 0.4f}), "Save");
+    play->Tap("Name");
+    play->Type("");
+    play->Tap("Save");
+    EXPECT_THAT(ListFiles(SavesFolder()), ElementsAre(File("Untitled")));
+}
+
+TEST_F(SaveMenu, ASaveReplacesItsNamesakeUnlessItCannotBeWritten) {
+    EnterPaused();
+    Object& wheel = play->Spawn("Wheel", kHere);
+    Save({play->Spawn("Crate", kHere)});
+    Save({wheel}, "Later");
+    Save({play->Spawn("Plank", kHere)});
+    EXPECT_THAT(Buttons(), ElementsAre("Copy", kName, "Later"));
+
+    // A folder stands where the temporary file would go, which stops even a user who may write anywhere.
+    std::filesystem::create_directory(SavesFolder() / fmt::format(".writing-{}", getpid()));
+    Save({wheel});
+    Save({wheel}, "Never");
+    EXPECT_TRUE(WasLogged("Could not save Work"));
+    EXPECT_THAT(Buttons(), ElementsAre("Copy", kName, "Later"));
+    EXPECT_EQ(Load().at(0)->name, "Plank(Clone)");
+}
+
+TEST_F(SaveMenu, PlacesCountFromTheMiddleAndWhatLiesOutsideTheSaveIsLeftOut) {
+    EnterPaused();
+    Object& left = play->Spawn("Crate", {20, 4});
+    Object& right = play->Spawn("Wheel", {22, 4});
+    Object& outsider = play->Spawn("Plank", {24, 4});
+    Link(ConstraintToolId::Rope, left, outsider);
+    Link(ConstraintToolId::Rope, left, GlobalSetting::defaultConstraintBody, {20, 7});
+    left.SetPosition(Vec2(18, 4));
+    Object& gib = Clone(outsider, kHere);
+    gib.Get<Properties>()->objectId = 0;
+    Object& mapProp = Clone(outsider, kHere);
+    mapProp.Get<Properties>()->objectId = -1;
+    right.Get<SpriteRenderer>()->color.a = 0.5f;
+
+    Save({left, gib, right, mapProp, left});
+    const std::vector<SaveObjectsContainer> entries = Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].saveObjects.position, Vec3(-2, 0, 0));
+    EXPECT_EQ(entries[1].saveObjects.position, Vec3(2, 0, 0));
+    ASSERT_EQ(entries[0].saveObjects.constraints.size(), 1u);
+    EXPECT_EQ(entries[0].saveObjects.constraints[0].endObjectId, -2);
+    EXPECT_EQ(entries[0].saveObjects.constraints[0].endPoint, Vec3(2, 3, 0));
+    EXPECT_EQ(right.Get<SpriteRenderer>()->color.a, 1);
+    EXPECT_TRUE(CameraMovementForPhone::Main()->selectedObjects.empty());
+
+    Save({gib});
+    EXPECT_TRUE(Entries().empty());
+    EXPECT_TRUE(Load().empty());
+}
+
+} // namespace
+} // namespace jovra
