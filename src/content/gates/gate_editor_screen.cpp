@@ -145,15 +145,16 @@ void AddToolbar(Object& screen, GlobalVSEditor& editor) {
     ui::Place(ui::AddDivider(title), ui::kRight, {4, 0}, {ui::theme::kOutlineWidth, 0}).Owner().Add<UseParentScale>();
 
     AddTile(bar, "Step", "step-forward").onClick.Bind(editor, &GlobalVSEditor::Step);
-    AddTile(bar, "Done", "check").onClick.Bind(editor, &GlobalVSEditor::Close);
+    AddTile(bar, "Done", "check").onClick.Bind(editor, &GlobalVSEditor::SaveAndClose);
 }
 
 /// Says how to work the board, and what the shapes of the pins mean. It takes no touches.
 void AddLegend(Object& screen) {
-    constexpr float kLeft = kCatalogueWidth + 3 * kBarMargin;
-    Object& legend =
-        ui::Place(ui::AddColumn(screen, {.spacing = 8}, "Legend"), ui::kBottomEdge, Vec2(ui::theme::kMargin));
-    ui::RectOf(legend).SetSideMargins(kLeft, kTrashSize.x + 5 * kBarMargin);
+    const ui::Shape plate{ui::theme::kPanel.WithAlpha(0.75f), ui::theme::kPanelRadius};
+    Object& legend = ui::MakeColumn(ui::AddShape(screen, "Legend", plate, Vec2(ui::kFit)),
+                                    {.spacing = 8, .padding = {ui::theme::kMargin, ui::theme::kGap}});
+    ui::Place(legend, ui::kBottomEdge, Vec2(kBarMargin));
+    ui::RectOf(legend).SetSideMargins(kCatalogueWidth + 2 * kBarMargin, kTrashSize.x + 2 * kBarMargin);
 
     Object& key = ui::AddRow(legend, {.spacing = 8, .along = ui::Align::Centre}, "Pin Types");
     for (const auto& [type, name] : {std::pair{PinType::value, "Number"},

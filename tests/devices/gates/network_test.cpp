@@ -118,6 +118,18 @@ TEST_F(GateNetwork, RunsOnAfterClosingAndComesBackAsItWas) {
     EXPECT_EQ(Result(Shown(3)), "") << "and those were not wired twice";
 }
 
+TEST_F(GateNetwork, APastedChipIsEmpty) {
+    BuildSum();
+    Close();
+    game.DoubleTap(chip);
+    game.Tap("Copy");
+    game.Wait(0.4f);
+    Object& pasted = game.Spawn("Copy", {82, 0.3f});
+    Edit(pasted);
+    EXPECT_EQ(GlobalVSEditor::mainGate->chip, pasted.Get<VPChip>());
+    EXPECT_EQ(GateCount(), 0);
+}
+
 TEST_F(GateNetwork, TapsOnTheShrinkingPanelChangeNothing) {
     BuildSum();
     const Ref<Object> button = Find("Add")->Parent();
