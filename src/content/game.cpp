@@ -4,6 +4,7 @@
 #include "content/menu/main_menu.h"
 #include "content/sandbox/sandbox.h"
 #include "engine/core/log.h"
+#include "content/secrets/lab.h"
 #include "engine/core/world.h"
 #include "engine/ui/adverts.h"
 #include "mods/mod_files.h"
@@ -19,6 +20,7 @@ void StartGame(const GameOptions& options) {
     world.DefineScene(scenes::MainMenu, [link = options.link] { BuildMainMenu(link); });
     world.DefineScene(scenes::Sandbox, BuildSandbox);
     world.DefineScene(scenes::ModEditor, BuildModEditor);
+    world.DefineScene(scenes::Lab, BuildLab);
     world.OpenScene(scenes::MainMenu);
 }
 

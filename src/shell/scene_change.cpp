@@ -25,8 +25,12 @@ Task ChangeScene::Load() {
     LoadScene(sceneName);
 }
 
-void StartSceneTransition() {
-    FindObject("LevelLoader")->GetBelow<Animator>()->SetTrigger(kStartTrigger);
+Task LeaveScene(std::string nextScene, float realSeconds) {
+    const Ref<Animator> transition = FindObject("LevelLoader")->GetBelow<Animator>();
+    transition->speed = 1 / realSeconds;
+    transition->SetTrigger(kStartTrigger);
+    co_await RealSeconds(realSeconds);
+    LoadScene(nextScene);
 }
 
 void Exit::GameExit() {

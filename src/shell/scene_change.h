@@ -24,8 +24,8 @@ private:
     Task Load();
 };
 
-/// Starts the transition under the scene's object "LevelLoader", for those that then load a scene by themselves.
-void StartSceneTransition();
+/// Plays the transition under the scene's object "LevelLoader", drawn out over that much real time, and loads a scene.
+Task LeaveScene(std::string nextScene, float realSeconds);
 
 class ChangeGameScene : public Component {
 public:

@@ -1,7 +1,5 @@
 #include "content/maps/maps.h"
 
-#include "content/maps/backdrop.h"
-#include "content/maps/ground.h"
 #include "content/workshop/props.h"
 
 namespace jovra {
@@ -20,21 +18,6 @@ constexpr Vec2 kSkateStart{22, 2.8f};
 constexpr Vec2 kStairsStart{18, 2.6f};
 constexpr Vec2 kTinyStart{7, 2.4f};
 constexpr Vec2 kWaterStart{20, 12};
-
-/// The map's drawings are in "maps/<key>", and its sound is "ambience/<key>".
-Object& NewMap(std::string name, const std::string& key, const Profile& profile, const BackdropDesign& backdrop,
-               int groundOrder = kGroundOrder) {
-    Object& map = NewTemplate(std::move(name));
-    map.tag = tags::Bound;
-    map.Add<AudioSource>(AudioSettings{.clip = "ambience/" + key,
-                                       .loop = true,
-                                       .playOnEnable = true,
-                                       .group = MixerGroup::Ambient,
-                                       .spatialBlend = 0});
-    AddBackdrop(map, "maps/" + key, backdrop);
-    AddGround(map, "maps/" + key, profile, groundOrder);
-    return map;
-}
 
 void AddRotor(Object& map, Vec2 axle, float angle, float degreesPerSecond) {
     constexpr Vec2 kPostSize{0.5f, 4.2f};
@@ -130,6 +113,20 @@ MapLoader::KeyValuePair Entry(std::string name, Blueprint map, Vec2 start, Vec2 
 }
 
 } // namespace
+
+Object& NewMap(std::string name, const std::string& key, const Profile& profile, const BackdropDesign& backdrop,
+               int groundOrder) {
+    Object& map = NewTemplate(std::move(name));
+    map.tag = tags::Bound;
+    map.Add<AudioSource>(AudioSettings{.clip = "ambience/" + key,
+                                       .loop = true,
+                                       .playOnEnable = true,
+                                       .group = MixerGroup::Ambient,
+                                       .spatialBlend = 0});
+    AddBackdrop(map, "maps/" + key, backdrop);
+    AddGround(map, "maps/" + key, profile, groundOrder);
+    return map;
+}
 
 MapLoader& AddMapLoader(Object& object) {
     MapLoader& loader = object.Add<MapLoader>();

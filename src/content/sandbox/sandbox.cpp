@@ -2,6 +2,7 @@
 
 #include "content/gates/gate_editor_screen.h"
 #include "content/joints/joint_tool.h"
+#include "content/maps/map_secrets.h"
 #include "content/maps/maps.h"
 #include "content/mods/mod_loading.h"
 #include "content/sandbox/context_menu_template.h"
@@ -84,8 +85,9 @@ Sandbox BuildSandboxWithoutMap() {
 }
 
 void BuildSandbox() {
-    BuildSandboxWithoutMap();
-    AddMapLoader(NewObject("Map Loader"));
+    const Sandbox sandbox = BuildSandboxWithoutMap();
+    const MapLoader& loader = AddMapLoader(NewObject("Map Loader"));
+    AddMapSecrets(loader.SettleChoice(), sandbox);
 }
 
 } // namespace jovra

@@ -15,16 +15,20 @@ constexpr std::array kFallbackNames{"Blade", "Default", "Flatgrass", "Mountain",
 
 } // namespace
 
-void MapLoader::OnCreate() {
+const std::string& MapLoader::SettleChoice() const {
     std::string& name = ScenesTransitionVariables::mapName;
     if (name.empty()) {
         Log("No map");
         const auto fallback = static_cast<std::size_t>(dropDownDebugMap);
         if (fallback < kFallbackNames.size()) name = kFallbackNames[fallback];
     }
+    return name;
+}
 
+void MapLoader::OnCreate() {
+    const std::string& name = SettleChoice();
     const auto chosen = std::find_if(KeyValuePairs.rbegin(), KeyValuePairs.rend(),
-                                     [](const KeyValuePair& pair) { return pair.key == name; });
+                                     [&name](const KeyValuePair& pair) { return pair.key == name; });
     if (chosen == KeyValuePairs.rend()) return Log("There is no map \"{}\"", name);
     const MapLoadData& data = chosen->val;
 

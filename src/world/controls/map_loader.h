@@ -24,6 +24,9 @@ public:
     std::vector<KeyValuePair> KeyValuePairs;     ///< Of two with the same key, the later counts.
     Ref<Object> lastLoadedMap;
 
+    /// The name of the map to load. When none was chosen, the stand-in becomes the choice.
+    const std::string& SettleChoice() const;
+
     void OnCreate() override;
 };
 
