@@ -130,8 +130,9 @@ Object& AddOuterSpace(Object& monument) {
     stars.fit = SpriteFit::Tiled;
     stars.size = kVoidSize;
     stars.material = MakeUnlitMaterial();
-    space.AddChild("Planet", {1.05f, 0.35f}).Add<SpriteRenderer>(LoadSprite("secrets/planet"), kStarsOrder + 1).material =
-        stars.material;
+    space.AddChild("Planet", {1.05f, 0.35f})
+        .Add<SpriteRenderer>(LoadSprite("secrets/planet"), kStarsOrder + 1)
+        .material = stars.material;
     return space;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_field.h"
+#include "mods/editor/mod_packer.h"
 #include "shell/names.h"
 #include "shell/scene_change.h"
 #include "world/controls/camera_movement_for_phone.h"
@@ -40,11 +41,6 @@ std::u16string ToUtf16(std::string_view text) {
     return units;
 }
 
-std::u16string EncryptJson(std::u16string json) {
-    for (std::size_t i = 0; i + 1 < json.size(); ++i) json[i] ^= json[i + 1];
-    return json;
-}
-
 void AllowCameraMoves(bool allowed) {
     CameraMovementForPhone& controller = *CameraMovementForPhone::Main();
     controller.canZoom = controller.canDrag = allowed;
@@ -54,7 +50,7 @@ void AllowCameraMoves(bool allowed) {
 
 void CodeField::CheckText() {
     std::string digits;
-    for (const char16_t unit : EncryptJson(ToUtf16(inputField->Text()))) digits += std::to_string(unit);
+    for (const char16_t unit : ModPacker::EncryptJson(ToUtf16(inputField->Text()))) digits += std::to_string(unit);
     if (unlocked || digits.empty() || digits != code) return;
 
     unlocked = true;

@@ -152,6 +152,11 @@ std::string ModPacker::GetUniqueId() {
     return former && !former->uniqueId.empty() ? former->uniqueId : NewModId(ModEditor::fileName);
 }
 
+std::u16string ModPacker::EncryptJson(std::u16string json) {
+    for (std::size_t i = 0; i + 1 < json.size(); ++i) json[i] ^= json[i + 1];
+    return json;
+}
+
 ModObjectN ModPacker::Pack() const {
     const Texture& icon = *ModEditor::iconSprite->texture;
     ModObjectN record;

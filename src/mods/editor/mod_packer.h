@@ -26,6 +26,8 @@ public:
     static Vec3 GetGrabPosition(const Properties& properties);
     /// The id in the file that is being replaced, by which saves know the mod, or else a new one.
     static std::string GetUniqueId();
+    /// Scrambles a text without a key, for the code fields on the maps. Mod files do not pass through it.
+    static std::u16string EncryptJson(std::u16string json);
 
 private:
     ModObjectN Pack() const;

@@ -3,7 +3,6 @@
 #include "devices/secrets/containers.h"
 #include "devices/secrets/plates.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -11,17 +10,16 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_field.h"
-#include "playtest/playtest.h"
-#include "shell/names.h"
-#include "world/controls/camera_movement_for_phone.h"
-#include "world/controls/slow_motion.h"
+#include "shell/global_setting.h"
+#include "storage/save_system.h"
+#include "support/building_site.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace jovra {
 namespace {
 
-class Secrets : public testing::Test {
+class Secrets : public BuildingSite {
 protected:
     Object& Visit(const std::string& map, const std::string& secret) {
         game.Scene(scenes::Sandbox, map);
@@ -48,9 +46,6 @@ protected:
     }
 
     static const std::string& SceneName() { return World::Current().SceneName(); }
-    static std::size_t TimesPlayed(std::string_view clip) { return Use<AudioSystem>().TimesPlayed(clip); }
-
-    Playtest game;
 };
 
 TEST_F(Secrets, TheMagicWordServesACakeBreaksTheSkyAndLeavesTheWorldWeightless) {
@@ -150,7 +145,9 @@ TEST_F(Secrets, ACodeIsWhateverTheMapSets) {
     Enter("Password", "");
     EXPECT_FALSE(checker.unlocked);
     // 'a', and the two units of a character beyond the first plane: 0061 D83C DF82.
-    checker.code = "55389" "1982" "57218";
+    checker.code = "55389"
+                   "1982"
+                   "57218";
     Enter("Password", "a\U0001F382");
     EXPECT_TRUE(checker.unlocked);
 }
@@ -268,6 +265,29 @@ TEST_F(Secrets, LooseOnesRestOpenNoMenuAndOutlastClearing) {
         game.Tap("Clear everything");
         EXPECT_FALSE(crate);
         EXPECT_TRUE(secret);
+    }
+}
+
+TEST_F(Secrets, TheyAreNeitherDeletedNorSavedWithWhatIsTiedToThem) {
+    for (const auto& [map, name] : {std::pair{"Hills", "Sweet Jar"}, {"Stairs", "SSTV"}}) {
+        SCOPED_TRACE(name);
+        const Ref<Object> secret = Visit(map, name);
+        const Vec2 middle = secret->Get<Collider>()->WorldBounds().Centre();
+        const Ref<Object> crate = Floating("Crate", middle + Vec2(1.8f, 0.5f));
+        ChooseTool("Rope");
+        game.Drag(crate, middle);
+        ChooseTool("Delete");
+        game.Tap(middle);
+        game.Frames(2);
+        ASSERT_TRUE(secret);
+
+        ChooseTool("Move");
+        Select(middle + Vec2(-1.5f, 1.3f), middle + Vec2(2.6f, -2.4f));
+        EXPECT_THAT(Selection(), testing::ElementsAre(crate));
+        GlobalSetting::saveSystem->Save("Tied", 1);
+        const Ref<Object> loaded = GlobalSetting::saveSystem->Load("Tied.jovsave", false, {}, false, false);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->GetAllBelow<Properties>().size(), 1u);
     }
 }
 
