@@ -3,6 +3,7 @@
 #include "content/explosives/explosives.h"
 #include "content/gates/gates.h"
 #include "content/living/living.h"
+#include "content/machines/machines.h"
 #include "content/melee/melee.h"
 #include "content/props/everyday_props.h"
 #include "content/props/lively_props.h"
@@ -46,7 +47,7 @@ const Item kItems[] = {
     {24, "Rocket Launcher", pages::Weapons, "Launchers", ShoulderLauncher},
     {25, "Dart Thrower", pages::Weapons, "Launchers", DartThrower},
     {26, "Pulse Emitter", pages::Weapons, "Launchers", PulseEmitter},
-    {27, "Turret", pages::Weapons, "Launchers", nullptr},
+    {27, "Turret", pages::Weapons, "Launchers", Turret},
 
     {28, "Flamethrower", pages::Weapons, "Sprays", Flamethrower},
     {29, "Freezer", pages::Weapons, "Sprays", Freezer},
@@ -71,22 +72,22 @@ const Item kItems[] = {
     {44, "Explosive Barrel", pages::Explosives, "Charges", ExplosiveBarrel},
     {45, "Heavy Bomb", pages::Explosives, "Charges", HeavyBomb},
 
-    {46, "Switch", pages::Machines, "Controls", nullptr},
-    {47, "Push Button", pages::Machines, "Controls", nullptr},
-    {48, "Lever", pages::Machines, "Controls", nullptr},
-    {49, "Range Finder", pages::Machines, "Controls", nullptr},
+    {46, "Switch", pages::Machines, "Controls", ToggleSwitch},
+    {47, "Push Button", pages::Machines, "Controls", PushButton},
+    {48, "Lever", pages::Machines, "Controls", ThrowLever},
+    {49, "Range Finder", pages::Machines, "Controls", RangeFinder},
     {50, "Chip", pages::Machines, "Controls", Chip},
 
-    {51, "Thruster", pages::Machines, "Motion", nullptr},
-    {52, "Propeller", pages::Machines, "Motion", nullptr},
-    {53, "Piston", pages::Machines, "Motion", nullptr},
-    {54, "Gyroscope", pages::Machines, "Motion", nullptr},
-    {55, "Rotation Lock", pages::Machines, "Motion", nullptr},
-    {56, "Car", pages::Machines, "Motion", nullptr},
+    {51, "Thruster", pages::Machines, "Motion", RocketThruster},
+    {52, "Propeller", pages::Machines, "Motion", AirPropeller},
+    {53, "Piston", pages::Machines, "Motion", HydraulicPiston},
+    {54, "Gyroscope", pages::Machines, "Motion", LevellingGyroscope},
+    {55, "Rotation Lock", pages::Machines, "Motion", RotationLock},
+    {56, "Car", pages::Machines, "Motion", Car},
     {57, "Spinner", pages::Machines, "Motion", Spinner},
     {58, "Wing", pages::Machines, "Motion", Wing},
 
-    {59, "Circular Saw", pages::Machines, "Other", nullptr},
+    {59, "Circular Saw", pages::Machines, "Other", CutOffSaw},
     {60, "Cooler", pages::Machines, "Other", Cooler},
 
     {61, "Crate", pages::Misc, "Building", Crate},

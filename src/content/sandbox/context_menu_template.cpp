@@ -69,6 +69,10 @@ void AddRows(ContextMenu& menu) {
     menu.BreakableButton = {
         rows.Checked("Breakable", "shield", "Make breakable", "Make unbreakable", &M::Breakable, &M::BreakableCheck),
     };
+    menu.buttonsForWheels = {
+        rows.Checked("EngageBreaks", "parking", "Brake on", "Brake off", &M::EngageBreaks, &M::EngageBreaksCheck),
+        rows.Plain("ReverseEngine", "backup-restore", "Reverse", &M::ReverseEngine),
+    };
     menu.buttonsForLiving = {
         rows.Plain("Walk", "walk", "Walk", &M::Walk),
         rows.Plain("Sit", "seat-recline-normal", "Sit", &M::Sit),

@@ -25,7 +25,7 @@ void RemoveConstrains(const Object& object) {
 }
 
 bool CanBeWelded(const Object& root) {
-    return root.Has<Body>() && root.tag != tags::Ragdoll && !root.Has<Mechanic>() && !root.Has<BladeScript>();
+    return root.Has<Body>() && root.tag != tags::Ragdoll && !root.GetBelow<Mechanic>() && !root.Has<BladeScript>();
 }
 
 void GiveBodyBack(Object& part) {

@@ -1,6 +1,7 @@
 #include "world/controls/context_menu/context_menu.h"
 
 #include "devices/gates/chip.h"
+#include "devices/machines/motor_wheel.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "living/human_controller.h"
@@ -64,6 +65,7 @@ void ContextMenu::AddButtonsForTarget() {
     if (const Ref<Properties> properties = trg->Get<Properties>(); properties && properties->canBurn)
         AddButtons({&IgniteButton, 1});
     if (trg->Has<HumanController>()) AddButtons(buttonsForLiving);
+    if (MotorWheel::Of(*trg)) AddButtons(buttonsForWheels);
     if (trg->Has<jovra::Breakable>()) AddButtons(BreakableButton);
 }
 

@@ -90,6 +90,9 @@ public:
     void Active();
     /// Keeps a gun, thrower, spray or pulse emitter firing, or stops it.
     void ActivationToggle();
+    /// Gives the brakes of all the vehicles the opposite state of the target's.
+    void EngageBreaks();
+    void ReverseEngine();
     void Mirror();
     void Sit();
     void Walk();
@@ -112,6 +115,7 @@ public:
     void IgniteCheck();
     void BreakableCheck();
     void ActivationToggleCheck();
+    void EngageBreaksCheck();
 
 private:
     /// Begins an action: false when it must do nothing; otherwise the menu closes.

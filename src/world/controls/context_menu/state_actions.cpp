@@ -1,5 +1,5 @@
-#include "devices/mechanic.h"
 #include "engine/audio/audio_source.h"
+#include "devices/controls/controls.h"
 #include "engine/core/world.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
@@ -150,7 +150,10 @@ void ContextMenu::BreakableCheck() {
 
 void ContextMenu::Active() {
     if (!Accept()) return;
-    for (const Ref<Object>& object : Subjects()) object->Send(messages::Active);
+    std::vector<Ref<Object>> subjects = Subjects();
+    // A wheel that is selected along with its car would be switched twice.
+    for (const Ref<DelayActivate>& relay : ComponentsOf<DelayActivate>(subjects)) RemoveFirst(subjects, relay->obj);
+    for (const Ref<Object>& object : subjects) object->Send(messages::Active);
 }
 
 void ContextMenu::ActivationToggle() {

@@ -1,0 +1,40 @@
+#include "content/machines/machines.h"
+#include "content/machines/machinist.h"
+#include "content/weapons/gunsmith.h"
+#include "devices/controls/controls.h"
+
+namespace jovra {
+
+/// It fires by itself, at a steady pace, wherever its gun has been turned.
+Object& Turret() {
+    constexpr Vec2 kTrunnion{19, 9};
+    Object& mount = NewMachine("Turret", {.sprite = "machines/turret_mount", .shapes = {shapes::Hull{}}, .order = 3});
+    Object& head = AddMovingPart(mount, "Gun", {24, 4},
+                                 {.sprite = "machines/turret_gun",
+                                  .shapes = {shapes::Box{0, 2, 34, 14}, shapes::Box{34, 6, 26, 6}},
+                                  .tag = tags::Weapon,
+                                  .pivot = kTrunnion,
+                                  .centreOfMass = kTrunnion,
+                                  .canBeActivated = true,
+                                  .order = 2});
+    AddStiffHinge(mount, head, 55, 12);
+
+    Gun& gun = AddGun(head, {.muzzle = {61, kTrunnion.y}, .ejector = Vec2(26, 6), .sound = "machines/turret",
+                             .bullet = HeavyBullet, .flash = BigMuzzleFlash});
+    gun.damage = 80;
+    gun.penetration = 120;
+    gun.recoil = -260;
+    gun.shootingDelay = 0.22f;
+    gun.spread = 1;
+    gun.temperatureAddition = 2;
+    ClipBuilder clip = AddShootingClip(head, 0.2f);
+    Cycle(clip, AddPart(head, "Barrel", {.sprite = "machines/turret_barrel", .at = {45, 9}, .order = -1}), 5, 0, 0.19f);
+
+    auto& timer = mount.Add<DelayActivate>();
+    timer.obj = head;
+    timer.delay = 1.5f;
+    timer.repeat = true;
+    return mount;
+}
+
+} // namespace jovra
