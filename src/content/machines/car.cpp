@@ -24,9 +24,12 @@ const PhysicsMaterialPtr& Tyre() {
 }
 
 Object& AddWheel(Object& car, std::string name, std::string_view sprite, Vec2 axle) {
-    Object& wheel = AddMovingPart(
-        car, std::move(name), axle,
-        {.sprite = sprite, .stuff = Stuff::Rubber, .shapes = {shapes::Round{}}, .floats = false, .order = kBodyOrder + 2});
+    Object& wheel = AddMovingPart(car, std::move(name), axle,
+                                  {.sprite = sprite,
+                                   .stuff = Stuff::Rubber,
+                                   .shapes = {shapes::Round{}},
+                                   .floats = false,
+                                   .order = kBodyOrder + 2});
     wheel.Get<Collider>()->SetMaterial(Tyre());
     Join<HingeJoint>(wheel, car);
     return wheel;
@@ -67,14 +70,27 @@ Object& AddTailLamp(Object& car, std::string name, Vec2 pixel, Color color, cons
 
 Object& Car() {
     // The body is open at the top, so that a human can sit in it.
-    Object& car = NewMachine(
-        "Car", {.sprite = "machines/car",
-                .shapes = {shapes::Polygon{{{3, 23}, {44, 23}, {48, 41}, {90, 41}, {94, 22}, {134, 25}, {140, 42}, {128, 44},
-                                            {124, 33}, {102, 33}, {98, 48}, {42, 48}, {38, 33}, {16, 33}, {12, 44}, {3, 44}}}},
-                .pivot = Vec2(70, 44),
-                .centreOfMass = Vec2(58, 46),
- .extraMass = 4,
-                .order = kBodyOrder});
+    Object& car = NewMachine("Car", {.sprite = "machines/car",
+                                     .shapes = {shapes::Polygon{{{3, 23},
+                                                                 {44, 23},
+                                                                 {48, 41},
+                                                                 {90, 41},
+                                                                 {94, 22},
+                                                                 {134, 25},
+                                                                 {140, 42},
+                                                                 {128, 44},
+                                                                 {124, 33},
+                                                                 {102, 33},
+                                                                 {98, 48},
+                                                                 {42, 48},
+                                                                 {38, 33},
+                                                                 {16, 33},
+                                                                 {12, 44},
+                                                                 {3, 44}}}},
+                                     .pivot = Vec2(70, 44),
+                                     .centreOfMass = Vec2(58, 46),
+                                     .extraMass = 4,
+                                     .order = kBodyOrder});
     car.Get<Collider>()->SetMaterial(Bodywork());
     // The door lets a passenger through, but a finger can take the car by it.
     Collider& door = AddCollider(car, shapes::Box{46, 29, 46, 13}, Stuff::Metal);

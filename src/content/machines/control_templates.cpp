@@ -60,7 +60,8 @@ Object& ThrowLever() {
     constexpr float kThrowDegrees = 38;
     constexpr Vec2 kHandlePivot{5, 33};
 
-    Object& base = NewProp("Lever", {.sprite = "machines/lever_base", .shapes = {shapes::Hull{}}, .tag = tags::Mechanic});
+    Object& base =
+        NewProp("Lever", {.sprite = "machines/lever_base", .shapes = {shapes::Hull{}}, .tag = tags::Mechanic});
     Object& handle = AddMovingPart(base, "Handle", {20, 10},
                                    {.sprite = "machines/lever_handle",
                                     .shapes = {shapes::Circle{5, 5, 5}, shapes::Box{3, 9, 4, 14}},

@@ -73,18 +73,19 @@ Object& AddSlipstream(Object& propeller) {
 }
 
 Object& SawJuice() {
-    Object& juice = NewEffect("Saw Juice", {.sprites = {"particles/drop"},
-                                            .rate = 130,
-                                            .duration = 0.2f,
-                                            .direction = 90,
-                                            .spread = 150,
-                                            .life = {0.5f, 1},
-                                            .speed = {1.5f, 5.5f},
-                                            .size = {0.04f, 0.1f},
-                                            .gravity = 1,
-                                            .stretch = 0.02f,
-                                            .alphaOverLife = {1, 1, 1, 0},
-                                            .collision = {.enabled = true, .lifeLoss = 0.5f, .layers = MaskOf(layers::Ground)}});
+    Object& juice =
+        NewEffect("Saw Juice", {.sprites = {"particles/drop"},
+                                .rate = 130,
+                                .duration = 0.2f,
+                                .direction = 90,
+                                .spread = 150,
+                                .life = {0.5f, 1},
+                                .speed = {1.5f, 5.5f},
+                                .size = {0.04f, 0.1f},
+                                .gravity = 1,
+                                .stretch = 0.02f,
+                                .alphaOverLife = {1, 1, 1, 0},
+                                .collision = {.enabled = true, .lifeLoss = 0.5f, .layers = MaskOf(layers::Ground)}});
     MakeTintable(juice);
     AddEffectSound(juice, "machines/saw_wet");
     return juice;
@@ -93,10 +94,11 @@ Object& SawJuice() {
 } // namespace
 
 Object& AirPropeller() {
-    Object& motor = NewMachine("Propeller", {.sprite = "machines/propeller",
-                                             .shapes = {shapes::Polygon{{{0, 6}, {10, 1}, {34, 1}, {45, 9}, {34, 17}, {10, 17}, {0, 12}}},
-                                                        shapes::Box{17, 17, 8, 18}, shapes::Box{2, 35, 42, 5}},
-                                             .pivot = Vec2(22, kHub.y)});
+    Object& motor = NewMachine(
+        "Propeller", {.sprite = "machines/propeller",
+                      .shapes = {shapes::Polygon{{{0, 6}, {10, 1}, {34, 1}, {45, 9}, {34, 17}, {10, 17}, {0, 12}}},
+                                 shapes::Box{17, 17, 8, 18}, shapes::Box{2, 35, 42, 5}},
+                      .pivot = Vec2(22, kHub.y)});
     motor.Get<Body>()->SetDrag(0.4f);
     auto& propeller = motor.Add<Propeller>();
     propeller.rigbody = motor.Get<Body>();
@@ -115,15 +117,16 @@ Object& AirPropeller() {
 
 Object& CutOffSaw() {
     constexpr Vec2 kSpindle{49, 14};
-    Object& tool = NewMachine("Circular Saw", {.sprite = "machines/saw",
-                                               .stuff = Stuff::WeaponWood,
-                                               .shapes = {shapes::Polygon{{{0, 12}, {12, 6}, {35, 6}, {35, 28}, {0, 28}}}},
-                                               .pivot = Vec2(22, 17),
-                                               .grip = Vec2(6, 12),
-                                               .centreOfMass = Vec2(24, 19),
-                                               .burns = false,
-                                               .floats = false,
-                                               .order = 2});
+    Object& tool =
+        NewMachine("Circular Saw", {.sprite = "machines/saw",
+                                    .stuff = Stuff::WeaponWood,
+                                    .shapes = {shapes::Polygon{{{0, 12}, {12, 6}, {35, 6}, {35, 28}, {0, 28}}}},
+                                    .pivot = Vec2(22, 17),
+                                    .grip = Vec2(6, 12),
+                                    .centreOfMass = Vec2(24, 19),
+                                    .burns = false,
+                                    .floats = false,
+                                    .order = 2});
     Object& blade = AddPart(tool, "Blade", {.sprite = "machines/saw_blade", .at = kSpindle, .order = -1});
     auto& saw = tool.Add<CircularSaw>();
     saw.bladeCollider = AddCollider(blade, shapes::Round{}, Stuff::Metal);

@@ -39,7 +39,8 @@ SliderJoint& AddGuide(Object& machine, const Object& part, Vec2 anchor, JointLim
 
 Object& AddIndicator(Object& machine, std::string name, std::string_view sprite, Vec2 at, const std::string& sound) {
     AudioSource& voice = AddVoice(machine, name + " Voice");
-    Object& indicator = AddPart(machine, std::move(name), {.sprite = sprite, .at = at, .material = MakeUnlitMaterial()});
+    Object& indicator =
+        AddPart(machine, std::move(name), {.sprite = sprite, .at = at, .material = MakeUnlitMaterial()});
     indicator.SetActive(false);
     auto& cues = indicator.Add<IndicatorCues>();
     cues.source = voice;

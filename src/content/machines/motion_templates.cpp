@@ -61,9 +61,8 @@ ParticleSystem& AddFlame(Object& thruster, Vec2 nozzle) {
 } // namespace
 
 Object& RocketThruster() {
-    Object& rocket = NewMachine("Thruster", {.sprite = "machines/thruster",
-                                             .shapes = {shapes::Box{0, 0, 24, 46}},
-                                             .grip = Vec2(12, 16)});
+    Object& rocket = NewMachine(
+        "Thruster", {.sprite = "machines/thruster", .shapes = {shapes::Box{0, 0, 24, 46}}, .grip = Vec2(12, 16)});
     rocket.Get<Body>()->SetDrag(0.3f);
     auto& thruster = rocket.Add<Thruster>();
     thruster.rigbody = rocket.Get<Body>();
@@ -107,7 +106,8 @@ Object& LevellingGyroscope() {
     Object& lit = AddIndicator(cage, "Indicator", "machines/gyroscope_on", kMiddle, "machines/gyroscope");
     AddHalo(lit, kMiddle, Vec2(0.7f), Color::Hex(0x62cfdc, 0.3f));
     AddLoop(lit, "Hum", "machines/gyroscope").playOnEnable = true;
-    Object& ring = AddPart(lit, "Ring", {.sprite = "machines/gyroscope_ring", .at = kMiddle, .material = MakeUnlitMaterial()});
+    Object& ring =
+        AddPart(lit, "Ring", {.sprite = "machines/gyroscope_ring", .at = kMiddle, .material = MakeUnlitMaterial()});
     lit.Add<Animator>().AddClip("Spin", {.seconds = 0.4f, .loop = true}).Angle(ring, {{0, 0}, {0.4f, -360}});
     gyroscope.indicator = lit;
     return cage;

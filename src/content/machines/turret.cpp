@@ -19,8 +19,11 @@ Object& Turret() {
                                   .order = 2});
     AddStiffHinge(mount, head, 55, 12);
 
-    Gun& gun = AddGun(head, {.muzzle = {61, kTrunnion.y}, .ejector = Vec2(26, 6), .sound = "machines/turret",
-                             .bullet = HeavyBullet, .flash = BigMuzzleFlash});
+    Gun& gun = AddGun(head, {.muzzle = {61, kTrunnion.y},
+                             .ejector = Vec2(26, 6),
+                             .sound = "machines/turret",
+                             .bullet = HeavyBullet,
+                             .flash = BigMuzzleFlash});
     gun.damage = 80;
     gun.penetration = 120;
     gun.recoil = -260;

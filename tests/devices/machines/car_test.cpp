@@ -36,7 +36,6 @@ TEST_P(Cars, DrivesBrakesAndReverses) {
     Order(car, "Brake off");
     const float free = coastingDistance();
     EXPECT_GT(free, braked * 1.3f);
-    printf("braked %f free %f mass %f\n", braked, free, car->Get<Body>()->Mass());
 
     Order(car, "Reverse");
     Order(key, "Active");
@@ -52,7 +51,6 @@ TEST_P(Cars, ClimbsTheHills) {
     Open("Hills", Facing() > 0 ? Vec2(48, 0.4f) : Vec2(123, 0));
     const Ref<Object> car = Put("Car", 0, kRestingHeight + 0.1f);
     Order(car, "Active");
-    for(int i=0;i<12;i++){game.Wait(0.3f); printf("DBG x%f v%f a%f w%f\n",car->Position().x,SpeedAhead(car),car->Angle(),MotorWheel::Of(*car)->wheelRigbody->AngularVelocity()*0.3/57.3);}
     EXPECT_TRUE(game.WaitUntil([&] { return (car->Position().x - 95) * Facing() > 0; }, 15));
     EXPECT_GT(car->Position().y, 8);
     EXPECT_LT(TiltOf(car), 30);
@@ -81,7 +79,8 @@ TEST_P(Cars, MenuTreatsEachSelectedCarOnce) {
         game.DoubleTap(wheels[0]->Owner().Root());
         game.Wait(0.25f);
         selection.clear();
-        for (const Ref<MotorWheel>& wheel : wheels) selection.insert(selection.end(), {wheel->Owner().Root(), wheel->Owner()});
+        for (const Ref<MotorWheel>& wheel : wheels)
+            selection.insert(selection.end(), {wheel->Owner().Root(), wheel->Owner()});
         game.Tap(row);
         selection.clear();
     };

@@ -178,7 +178,8 @@ TEST_P(Machines, SawDrawsJuiceOnlyFromWarmMortalFlesh) {
         EXPECT_EQ(saw->Get<CircularSaw>()->sawParticles->IsEmitting(), victim == kImmortal);
         if (victim != kPlain) continue;
         EXPECT_LT(head->Get<HumanController>()->health, kFullHealth);
-        EXPECT_EQ(saw->Get<CircularSaw>()->localJuiceParticles->settings.color, head->Get<HumanController>()->BloodColor());
+        EXPECT_EQ(saw->Get<CircularSaw>()->localJuiceParticles->settings.color,
+                  head->Get<HumanController>()->BloodColor());
     }
 }
 

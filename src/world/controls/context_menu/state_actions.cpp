@@ -1,5 +1,5 @@
-#include "engine/audio/audio_source.h"
 #include "devices/controls/controls.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
