@@ -1,6 +1,5 @@
 #include "devices/machines/motor_wheel.h"
 #include "devices/machines/workbench.h"
-#include "world/controls/camera_movement_for_phone.h"
 
 namespace jovra {
 namespace {
@@ -73,16 +72,11 @@ TEST_P(Cars, MenuTreatsEachSelectedCarOnce) {
     wheels[1]->SetBrake(false);
     wheels[1]->Reverse();
     const auto orderAll = [&](const char* row) {
-        std::vector<Ref<Object>>& selection = CameraMovementForPhone::Main()->selectedObjects;
+        game.Camera(At(4, 1), 6);
         game.Wait(0.4f);
-        game.Camera(At(0, 1), 4);
-        game.DoubleTap(wheels[0]->Owner().Root());
-        game.Wait(0.25f);
-        selection.clear();
-        for (const Ref<MotorWheel>& wheel : wheels)
-            selection.insert(selection.end(), {wheel->Owner().Root(), wheel->Owner()});
-        game.Tap(row);
-        selection.clear();
+        if (Selection().empty()) Select(At(-2, 2), At(10, 0.05f));
+        ASSERT_EQ(Selection().size(), 9u) << "each body with both its wheels";
+        Choose(wheels[0]->Owner().Root(), row);
     };
 
     orderAll("EngageBreaks");
@@ -93,6 +87,16 @@ TEST_P(Cars, MenuTreatsEachSelectedCarOnce) {
         EXPECT_EQ(wheel->IsInReverse(), wheel != wheels[1]);
         EXPECT_TRUE(wheel->IsOn());
     }
+}
+
+TEST_P(Cars, WeldingLeavesItWhole) {
+    const Ref<Object> car = Put("Car", 0, kRestingHeight);
+    const Ref<Object> crate = Fix("Crate", 0, 2);
+    Select(At(-2, 3), At(2, 0.05f));
+    ASSERT_TRUE(Contains(Selection(), car));
+    Choose(crate, "Parent");
+    game.Wait(0.2f);
+    EXPECT_TRUE(MotorWheel::Of(*car));
 }
 
 TEST_P(Cars, MenuOfACarThatLostItsWheelJustCloses) {

@@ -91,6 +91,13 @@ TEST_P(Controls, LeverStaysWhereItIsPut) {
     EXPECT_FALSE(lever);
 }
 
+TEST_P(Controls, LeverIsThrownByWhatRunsIntoIt) {
+    const Ref<Object> lever = Fix("Lever", 0, 1);
+    Hang("Rubber Ball", -1.2f, 1.6f)->Get<Body>()->SetVelocity(Ahead(5, 0));
+    game.Wait(1);
+    EXPECT_EQ(PowerOf(lever), 1);
+}
+
 TEST_P(Controls, RangeFinderPowersWithTheDistance) {
     const Ref<Object> finder = Fix("Range Finder", 0, 2);
     const Ref<Object> device = WiredDevice(finder);
@@ -111,6 +118,43 @@ TEST_P(Controls, RangeFinderPowersWithTheDistance) {
     game.Frames(3);
     EXPECT_EQ(PowerOf(device), 0);
     EXPECT_NEAR(finder->Get<Mechanic>()->outputData[0].value, 2.5f, 0.03f) << "it keeps its last reading";
+}
+
+TEST_P(Controls, AWiredMachineStillWorksAfterSavingAndLoading) {
+    const Ref<Object> lever = Fix("Lever", -1, 2);
+    const Ref<Object> control = Fix("Switch", 1, 2);
+    const Ref<Object> car = Put("Car", -1, 0.42f);
+    const Ref<Object> piston = Put("Piston", 1.5f, 0.27f);
+    Link("Wire", control, car->Find("Drive Wheel"));
+    Link("Wire", lever->PointToWorld({0, -0.1f}), piston);
+    Choose(car, "Reverse");
+    game.Wait(0.3f);
+
+    game.Camera(At(0, 1), 4);
+    Select(At(-3, 3), At(3, 0.05f));
+    Choose(control, "SaveContext");
+    game.Tap("Name");
+    game.Type("Rig");
+    game.Tap("Save");
+    game.Wait(0.4f);
+
+    Open("Default", {80, 0});
+    game.SpawnAll("Rig", At(0, 1.25f));
+    game.Wait(1);
+    const Ref<Object> loadedCar = FindObject("Car(Clone)");
+    const Ref<Object> ram = FindObject("Ram");
+    ASSERT_TRUE(loadedCar && ram);
+    EXPECT_NEAR(SpeedAhead(loadedCar), 0, 0.1f);
+
+    const float low = ram->Position().y;
+    const Vec2 knob = FindObject("Handle")->PointToWorld({0, 0.56f});
+    game.Drag(knob, knob + Ahead(0.65f, 0));
+    game.Wait(0.6f);
+    EXPECT_NEAR(ram->Position().y - low, 0.24f, 0.02f);
+
+    Choose(FindObject("Switch(Clone)"), "Active");
+    game.Wait(1);
+    EXPECT_LT(SpeedAhead(loadedCar), -3);
 }
 
 TEST_P(Controls, TurretFiresOnGameTimeAndKeepsItsAim) {

@@ -1,23 +1,17 @@
 #pragma once
 
 #include "devices/mechanic.h"
-#include "engine/audio/audio_system.h"
-#include "engine/physics/physics.h"
-#include "playtest/playtest.h"
-#include "world/objects/properties.h"
-
-#include <gtest/gtest.h>
+#include "support/building_site.h"
 
 namespace jovra {
 
 /// The sandbox, played by touches. Each test runs plain and mirrored: `At` counts x the way that its items face.
-class Workbench : public testing::TestWithParam<float> {
+class Workbench : public BuildingSite, public testing::WithParamInterface<float> {
 protected:
-    Workbench() { Open("Default", {80, 0}); }
+    Workbench() { game.Camera(At(0, 2), 4); }
 
     void Open(const std::string& map, Vec2 origin) {
-        game.Scene(scenes::Sandbox, map);
-        game.Tap("Hide");
+        OpenMap(map);
         origin_ = origin;
         game.Camera(At(0, 2), 4);
     }
@@ -40,10 +34,8 @@ protected:
     }
 
     Ref<Object> Hang(const std::string& item, float x, float y) {
-        const Ref<Object> hanging = Put(item, x, y);
-        hanging->Get<Properties>()->gravity = false;
-        hanging->Get<Body>()->SetGravityScale(0);
-        hanging->Get<Body>()->SetVelocity({});
+        const Ref<Object> hanging = Floating(item, At(x, y));
+        hanging->SetLocalScale(Vec2(Facing(), 1));
         return hanging;
     }
 
@@ -55,29 +47,19 @@ protected:
         game.Tap(row);
     }
 
-    void TakeTool(const char* tool) {
-        game.Tap("Tools");
-        game.Wait(0.4f);
-        game.Tap(tool);
-        game.Wait(0.4f);
-    }
-
     void Link(const char* tool, const Place& from, const Place& to) {
-        TakeTool(tool);
+        ChooseTool(tool);
         game.Drag(from, to);
-        TakeTool("Move");
+        ChooseTool("Move");
     }
 
     static float PowerOf(const Ref<Object>& device) { return device->GetBelow<Mechanic>()->activationInput; }
     static Vec2 VelocityOf(const Ref<Object>& object) { return object->Get<Body>()->Velocity(); }
     static float SpeedAhead(const Ref<Object>& object) { return VelocityOf(object).x * Facing(); }
     static float TiltOf(const Ref<Object>& object) { return std::abs(AngleBetween(0, object->Angle())); }
-    static std::size_t TimesPlayed(std::string_view clip) { return Use<AudioSystem>().TimesPlayed(clip); }
-
-    Playtest game;
 
 private:
-    Vec2 origin_;
+    Vec2 origin_{80, 0};
 };
 
 inline std::string NameOfFacing(const testing::TestParamInfo<float>& run) {
