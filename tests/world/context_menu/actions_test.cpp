@@ -1,6 +1,7 @@
 #include "devices/mechanic.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/render/sprite_renderer.h"
 #include "living/animation_controller.h"
 #include "living/wear.h"
@@ -102,6 +103,33 @@ TEST_F(Crates, FlipMirrorsOneInPlaceAndASelectionAboutTheFinger) {
     EXPECT_TRUE(Near(middle->Position(), {2 * axis - 50, 4}, 0.01f));
     EXPECT_EQ(middle->LocalScale().x, -1);
     EXPECT_FALSE(left->Parent() || middle->Parent());
+}
+
+TEST_F(Crates, AFlippedContraptionKeepsItsShape) {
+    SetTime("Pause");
+    middle->SetAngle(30);
+    const Ref<Object> wheel = Floating("Wheel", {49, 5.6f});
+    const Ref<Object> plank = Floating("Plank", {49.8f, 5.6f});
+    ChooseTool("Pin");
+    game.Tap(Vec2(49.1f, 5.6f));
+    ChooseTool("Weld");
+    game.Drag(middle, plank);
+    ChooseTool("Rod");
+    game.Drag(Vec2(48.2f, 4.1f), Vec2(49.9f, 3.9f));
+    ChooseTool("Move");
+    SetTime("Play");
+    Select({47, 6.4f}, {51, 3});
+
+    const auto shape = [&] {
+        return std::vector{middle->PointToLocal(left->Position()), middle->PointToLocal(wheel->Position()),
+                           middle->PointToLocal(plank->PointToWorld({1, 0}))};
+    };
+    const std::vector<Vec2> before = shape();
+    Do(left, "Flip");
+    game.Wait(0.5f);
+    EXPECT_GT(left->Position().x, middle->Position().x);
+    EXPECT_EQ(FindAll<Joint>().size(), 3u);
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_TRUE(Near(shape()[i], before[i], 0.02f)) << i;
 }
 
 TEST_F(Crates, AWeldedPartMovesWithItsHostAndComesBackWhole) {
