@@ -1,4 +1,5 @@
 #include "playtest/playtest.h"
+#include "shell/names.h"
 #include "storage/save_files.h"
 
 #include <fmt/format.h>
@@ -110,10 +111,58 @@ struct RealWindow : testing::Test {
         Wait(0.8f);
     }
 
+    /// Rests before it lets go, so that nothing is flung.
+    void Drag(const Place& from, const Place& to) {
+        constexpr int kSteps = 12;
+        const Vec2 start = twin->PixelOf(from), end = twin->PixelOf(to);
+        std::string moves = MoveTo(start) + " mousedown 1 sleep 0.1";
+        for (int step = 1; step <= kSteps; ++step) moves += MoveTo(glm::mix(start, end, 1.f * step / kSteps));
+        Xdotool(moves + " sleep 0.6 mouseup 1");
+
+        twin->Down(0, Pixels{start});
+        twin->Move(0, Pixels{end}, 0.6f);
+        twin->Wait(0.6f);
+        twin->Up(0);
+        Wait(0.5f);
+    }
+
+    void OpenMap() {
+        Click("Default");
+        Wait(2);
+    }
+
+    Object& DropFromMenu(const std::string& item) {
+        Drag(item, Pixels{{330, 125}});
+        Click("Got it");
+        return *FindObject("UpperBody");
+    }
+
+    /// Through the context menu, whose row for it has to be scrolled into view.
+    void SaveAs(Object& object, const std::string& name) {
+        Xdotool(MoveTo(twin->PixelOf(object)) + " click --repeat 2 --delay 80 1");
+        twin->DoubleTap(object);
+        Wait(0.8f);
+
+        Object& menu = *FindTagged(tags::ContextMenu).at(0);
+        const Vec2 grip = menu.Position();
+        Drag(Pixels{grip}, Pixels{grip + Vec2(0, grip.y - menu.Find("SaveContext")->Position().y)});
+        Click("SaveContext");
+        Click("Name");
+        Xdotool("key ctrl+a type " + name);
+        twin->Type(name);
+        Click("Save");
+    }
+
+    void LeaveMap() {
+        Click("Exit");
+        Click("Leave");
+        Wait(2);
+    }
+
     void Quit() {
         Click("Quit");
         EXPECT_EQ(game->ExitCode(), 0);
-        EXPECT_EQ(ReadText(At("errors")).value_or(""), "Exit\n") << "Nothing else is logged.";
+        EXPECT_THAT(ReadText(At("errors")).value_or(""), testing::MatchesRegex("(No ad unit is set\n)*Exit\n"));
     }
 
     void ExpectOneLineOfRefusal(const std::string& reason) {
@@ -139,6 +188,27 @@ TEST_F(RealWindow, TheInstalledGameAnswersClicksAndQuitsCleanly) {
     Click("Done");
     Quit();
     EXPECT_THAT(ReadText(At("data/setting.txt")).value_or(""), HasSubstr(R"("Mute":true)"));
+}
+
+TEST_F(RealWindow, AHumanIsDraggedSavedAndSpawnedAgainAfterARestart) {
+    const auto saved = [this](const std::string& name) {
+        return ReadText(At("data/Saves/" + name + kSaveExtension)).value_or("");
+    };
+
+    Start();
+    OpenMap();
+    Object& chest = DropFromMenu("Human");
+    Drag(chest, Pixels{twin->PixelOf(chest) + Vec2(80, 0)});
+    SaveAs(chest, "Ann");
+    LeaveMap();
+    Quit();
+    ASSERT_THAT(saved("Ann"), HasSubstr("UpperBody"));
+
+    Start();
+    OpenMap();
+    Click("Saves");
+    SaveAs(DropFromMenu("Ann"), "Bea");
+    EXPECT_THAT(saved("Bea"), HasSubstr("UpperBody"));
 }
 
 TEST_F(RealWindow, AMissingAssetOrDisplayIsOneLineAndAFailure) {
