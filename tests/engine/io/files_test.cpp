@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace jovra {
@@ -59,6 +62,23 @@ TEST_F(Files, AWriteThatFailsHalfwayKeepsTheOldFile) {
     EXPECT_FALSE(outcome);
     EXPECT_EQ(ReadText(file), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Root()), {}), 1);
+}
+
+TEST_F(Files, BeingKilledWhileWritingLeavesOneWholeVersion) {
+    const std::array versions{std::string(1'000'000, 'a'), std::string(2'000'000, 'b')};
+    const Path file = Put("save", versions[0]);
+    for (int round = 0; round < 20; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        while (writer == 0)
+            for (const std::string& version : versions) (void)WriteText(file, version);
+        usleep(2000 + 700 * round);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        EXPECT_EQ(std::ranges::count(versions, ReadText(file).value_or("")), 1);
+        EXPECT_EQ(ListFiles(folder.Root()), std::vector{file});
+    }
 }
 
 TEST_F(Files, CopyingOrMovingOntoItselfLosesNothing) {
