@@ -45,8 +45,18 @@ TEST_P(Movement, WalksForwardInSteps) {
     EXPECT_TRUE(human.IsUnhurt());
 }
 
-TEST_P(Movement, SitsAndStandsAgain) {
+TEST_P(Movement, GetsUpFromItsBackAndFromItsFace) {
+    const Patient humans[] = {Create({10, 0.3f}, facing), Create({20, 0.3f}, facing)};
+    humans[0].root->SetAngle(90);
+    humans[1].root->SetAngle(-90);
+    world.RunFor(6);
+    for (const Patient& human : humans) EXPECT_TRUE(human.IsUpright() && human.IsUnhurt()) << human.At(kHead).x;
+}
+
+TEST_P(Movement, SitsDownFromAWalkAndStandsAgain) {
     const Patient human = Admit(0, facing);
+    human.Order(AnimationController::kWalk);
+    world.RunFor(2);
     for (int order = 0; order < 2; ++order) {
         human.Order(AnimationController::kSit);
         world.RunFor(4);

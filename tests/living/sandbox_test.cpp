@@ -70,7 +70,7 @@ TEST_P(HumansInTheSandbox, AreCarriedUnharmedAndTornWhenHeldBack) {
         game.Move(0, Vec2(kMiddle + 2, 5), 0.4f);
         game.Move(0, Vec2(kMiddle + 6, 5), 0.4f);
         game.Move(0, Vec2(kMiddle, 4), 0.7f);
-        game.Wait(1);
+        game.Wait(4); // It stops swinging, with its feet 2 above the ground.
         EXPECT_GT(human.At(handle).y, 3.5f);
         game.Up(0);
         game.Wait(4);

@@ -120,6 +120,15 @@ TEST_F(Wearing, ASplintMendsEveryBreakOfItsBone) {
     EXPECT_EQ(human.Brain().integrity, 1000);
 }
 
+TEST_F(Wearing, ADressingSpawnedOnALimbTakesThePartUnderItsMiddle) {
+    const Patient human = AdmitFrozen();
+    for (const int index : {kShinFront, kThighFront, kLowerArmFront}) {
+        const Object& splint = Place(WoodenSplint, human.At(index));
+        world.RunFor(0.05f);
+        EXPECT_EQ(splint.Parent(), human.Part(index)) << index;
+    }
+}
+
 TEST_F(Wearing, TheMonitorFollowsTheBrainToTheEnd) {
     const Patient human = AdmitFrozen();
     Object& device = Place(PortableHeartMonitor, human.At(kUpperBody));

@@ -25,7 +25,7 @@ constexpr Shape kBelly    {"middle_body", {0, 59},  {0.5f, 63},  {13, 10}, {0, 0
 constexpr Shape kPelvis   {"lower_body",  {0, 49},  {0, 54},     {15, 12}, {0, -1},    2.0f, {-20, 30},  1750,   4500};
 constexpr Shape kThigh    {"thigh",       {0, 36},  {-0.5f, 46}, {11, 18}, {0, -2},    1.5f, {-35, 130}, 1230,   3500};
 constexpr Shape kShin     {"shin",        {0, 16},  {0, 25},     {8, 21},  {0, -1},    1.4f, {-135, 3},  1250,   3500};
-constexpr Shape kFoot     {"foot",        {2, 4},   {-1, 5},     {15, 6},  {0, -1},    1.4f, {-60, 45},  1350,   3500};
+constexpr Shape kFoot     {"foot",        {2, 4},   {-1, 5},     {15, 6},  {0, -1},    1.4f, {-75, 90},  1350,   3500};
 constexpr Shape kUpperArm {"upper_arm",   {-1, 65}, {-1, 72},    {8, 18},  {0, 0},     1.1f, kAnyAngle,  1010,   3600};
 constexpr Shape kLowerArm {"lower_arm",   {0, 49},  {-0.5f, 57}, {7, 20},  {0, -1},    1.2f, {-5, 145},  1160,   3600};
 // clang-format on

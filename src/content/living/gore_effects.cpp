@@ -7,7 +7,8 @@ namespace jovra::gore {
 
 namespace {
 
-constexpr ParticleCollision kSplashes{.enabled = true, .bounce = 0.1f, .friction = 0.8f, .lifeLoss = 0.5f};
+constexpr ParticleCollision kSplashes{
+    .enabled = true, .bounce = 0.1f, .friction = 0.8f, .lifeLoss = 0.5f, .stainSeconds = 6};
 constexpr ParticleCollision kTumbles{.enabled = true, .bounce = 0.3f, .friction = 0.5f};
 
 ParticleSettings Drops(Range count, Range speed) {

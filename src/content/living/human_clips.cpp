@@ -128,6 +128,17 @@ Motion GetUp() {
             .loop = false};
 }
 
+/// Lying, it curls up while the balance hoists its head, rather than rising stiff as a plank. It must do so slowly:
+/// on its back its feet would leave the ground, which stops the balance.
+Motion Scramble() {
+    return {.postures = {{0, {-10, -8, -4}, {10, 0, 0}, {8, -4, -5}, {20, 50}, {-15, 5}},
+                         {1.3f, {-12, -30, -16}, {52, -38, -28}, {44, -46, -38}, {55, 80}, {35, 65}},
+                         {2.0f, {-6, -24, -12}, {62, -24, 0}, {54, -32, -8}, {40, 70}, {30, 60}}},
+            .force = 12,
+            .loop = false,
+            .ease = Ease::Linear};
+}
+
 /// A loop from one posture to the same with the sides exchanged, and back.
 Motion Alternating(const Posture& first, Spine otherSpine, float seconds, float force) {
     Posture last = first;
@@ -175,6 +186,15 @@ void AddStumble(Animator& animator, const std::string& name, const Motion& motio
     animator.AddTransition({.from = name, .to = "Idle", .when = {IsFalse(lean)}, .atEnd = true, .fade = 0.3f});
 }
 
+void AddScramble(Animator& animator, const std::string& activity) {
+    constexpr float kFallen = 0.45f; // How far beside the hips the head is; the two are 0.72 apart.
+    const std::string name = activity + "/Scramble";
+    AddMotion(animator, name, Scramble());
+    for (const Condition& fallen : {IsAbove(names::Angle, kFallen), IsBelow(names::Angle, -kFallen)})
+        animator.AddTransition({.from = activity, .to = name, .when = {fallen}, .fade = 0.35f});
+    animator.AddTransition({.from = name, .to = activity, .atEnd = true, .fade = 0.8f});
+}
+
 void AddOrder(Animator& animator, const char* trigger, const std::string& activity) {
     const std::string getUp = activity + "/GetUp";
     AddMotion(animator, getUp, GetUp());
@@ -205,6 +225,8 @@ void AddHumanClips(Animator& animator) {
         AddReaction(animator, activity, "Falling", Falling(), IsAbove(names::Velocity, 4.5f),
                     IsBelow(names::Velocity, 1.5f));
 
+    AddScramble(animator, "Idle");
+    AddScramble(animator, "Walk");
     AddStumble(animator, "StepForward", StepForward(), names::Walk);
     AddStumble(animator, "WalkBackward", StepBack(), names::WalkBackward);
 }

@@ -30,8 +30,8 @@ constexpr float kTrunkAndLegForce = 12;
 constexpr float kArmForce = 6;
 constexpr float kSinewLength = 0.08f;
 /// Of a chain of joints under the same pull, the one farthest from the head tires first, which spares the others.
-constexpr float kNeckEnduranceSeconds = 1.3f;
-constexpr float kEnduranceLossPerJoint = 0.06f;
+constexpr float kNeckEnduranceSeconds = 1.35f;
+constexpr float kEnduranceLossPerJoint = 0.1f;
 
 struct Complexion {
     std::string_view skin; ///< Folders of drawings.
@@ -148,7 +148,7 @@ Head& AddFace(const Parts& parts, const Complexion& complexion) {
     head.mouth->effect = false;
 
     // The teeth reach past the chest and the toes, which are what two standing humans touch with.
-    Object& teeth = AddTrigger(object, "Teeth", {10, -2}, 7);
+    Object& teeth = AddTrigger(object, "Teeth", {13, -2}, 8);
     teeth.Add<Bite>().source =
         teeth.Add<AudioSource>(AudioSettings{.clip = "human/bite", .volume = 0.5f, .followsTimeScale = true});
 

@@ -79,6 +79,15 @@ const Material& MaterialFor(const ParticleSettings& settings) {
     return *(settings.additive ? kAdditive : settings.lit ? kLit : kUnlit);
 }
 
+void Splatter(Particle& particle, Vec2 normal, float seconds) {
+    constexpr Vec2 kFlattening{2.2f, 0.8f};
+    particle.isStain = true;
+    particle.size *= kFlattening;
+    particle.angle = AngleOf(normal) - 90;
+    particle.age = 0;
+    particle.life = seconds;
+}
+
 } // namespace
 
 bool ParticleSystem::Spawn(Vec2 shift) {
@@ -114,6 +123,10 @@ bool ParticleSystem::Spawn(Vec2 shift) {
 }
 
 void ParticleSystem::Move(Particle& particle, float seconds) {
+    if (particle.isStain) {
+        particle.age += seconds;
+        return;
+    }
     Vec2 pull = settings.wind - Vec2(0, settings.gravity * kGravity);
     if (settings.turbulence != 0) {
         const float wander = particle.age * kTurbulenceDegreesPerSecond * (particle.phase < 0.5f ? -1.f : 1.f);
@@ -139,11 +152,12 @@ void ParticleSystem::Collide(Particle& particle, Vec2 from) {
     particle.velocity = (particle.velocity - into) * (1 - rules.friction) - into * rules.bounce;
     particle.position = hit.point + hit.normal * kClearance;
     particle.spin *= 1 - rules.friction;
+    const Ref<Body> body = hit.collider->AttachedBody();
+    if (rules.stainSeconds > 0 && (!body || body->IsStatic())) Splatter(particle, hit.normal, rules.stainSeconds);
     if (std::exchange(particle.hasHit, true)) return;
 
-    particle.age += particle.life * rules.lifeLoss;
+    if (!particle.isStain) particle.age += particle.life * rules.lifeLoss;
     if (!rules.report) return;
-    const Ref<Body> body = hit.collider->AttachedBody();
     state_->hits.push_back({body ? body->Owner() : hit.collider->Owner(), hit.point, hit.normal});
 }
 
@@ -163,7 +177,7 @@ void ParticleSystem::Paint(Painter& painter) {
             centre = axes.origin + axes.ToWorld(centre);
             velocity = axes.ToWorld(velocity);
         }
-        if (settings.alignToMotion || settings.stretch > 0) {
+        if (!particle.isStain && (settings.alignToMotion || settings.stretch > 0)) {
             angle = AngleOf(velocity);
             size.x = std::abs(size.x) + Length(velocity) * std::min(settings.stretch, particle.age);
         } else if (settings.localSpace && settings.turnWithObject) {

@@ -62,11 +62,12 @@ struct EmitterShape {
 /// Only for particles in world space.
 struct ParticleCollision {
     bool enabled = false;
-    float bounce = 0.3f;   ///< The share of the speed into the surface that comes back.
-    float friction = 0.3f; ///< The share of the speed along the surface that is lost.
-    float lifeLoss = 0;    ///< The share of its life that the first hit costs a particle; 1 ends it.
-    bool report = false;   ///< Calls `OnParticleHit` for each particle's first hit.
-    bool ownRoot = false;  ///< Whether they also hit the hierarchy that the emitter is part of.
+    float bounce = 0.3f;    ///< The share of the speed into the surface that comes back.
+    float friction = 0.3f;  ///< The share of the speed along the surface that is lost.
+    float lifeLoss = 0;     ///< The share of its life that the first hit costs a particle; 1 ends it.
+    float stainSeconds = 0; ///< Above 0, one that hits something immovable lies flat on it for so long.
+    bool report = false;    ///< Calls `OnParticleHit` for each particle's first hit.
+    bool ownRoot = false;   ///< Whether they also hit the hierarchy that the emitter is part of.
     LayerMask layers = kAllLayers;
 };
 

@@ -16,6 +16,7 @@ struct Particle {
     Color color;
     float phase = 0; ///< From 0 to 1: picks its sprite and its turbulence.
     bool hasHit = false;
+    bool isStain = false;
 };
 
 struct ParticleHit {

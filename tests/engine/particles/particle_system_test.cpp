@@ -105,6 +105,24 @@ TEST_F(Particles, EachReportsOneHitAndComesToRestOnTheSurface) {
     for (const Particle& particle : system.Particles()) EXPECT_NEAR(particle.position.y, -1.99f, 0.02f);
 }
 
+TEST_F(Particles, StainWhatIsImmovableAndOutliveTheirFlight) {
+    Object& floor = NewObject("Floor");
+    floor.SetPosition(Vec2(0, -1));
+    floor.Add<BoxCollider>(Vec2(100, 0.02f));
+    const ParticleSystem& system = Add({.burst = 1,
+                                        .direction = -45,
+                                        .spread = 0,
+                                        .life = 1,
+                                        .speed = 5,
+                                        .collision = {.enabled = true, .stainSeconds = 3}});
+
+    world.RunFor(3);
+    ASSERT_EQ(system.Particles().size(), 1u);
+    EXPECT_NEAR(Distance(system.Particles()[0].position, Vec2(1, -1)), 0, 0.05f);
+    world.RunFor(0.5f);
+    EXPECT_TRUE(system.Particles().empty());
+}
+
 TEST_F(Particles, AreDrawnInTheirSpaceWithTheirColourAndSizeOverLife) {
     Window window({.displayless = true});
     const Renderer renderer(window);

@@ -171,7 +171,7 @@ TEST_F(Joints, ASlackRopeTiresUnderItsHingesLoadUnlessThatKeepsTurningRound) {
     };
     for (const float force : {200.f, -200.f, 200.f}) pull(force, 20);
     EXPECT_TRUE(rope);
-    pull(200, 10);
+    pull(200, 15);
     EXPECT_FALSE(rope);
 }
 

@@ -108,7 +108,7 @@ TEST_F(HeatTest, AHumanBurnsIsPutOutAndWarmsAsOne) {
     const auto burning = [&] { return std::ranges::count_if(parts, [](const auto& part) { return part->isOnFire; }); };
     world.RunFor(0.2f);
 
-    parts.back()->temperature = 90;
+    parts.front()->temperature = 90; // It is a change in the head that evens the body out.
     world.RunFor(0.5f);
     EXPECT_GT(parts[1]->temperature, 21);
     EXPECT_NEAR(parts.back()->temperature, parts[1]->temperature, 0.5f);

@@ -144,16 +144,24 @@ Vec2 JointState::SharedLoad() const {
     return load;
 }
 
-bool JointState::TakeStrain() {
+bool JointState::Tires() {
+    // Tiring is slow, and a crowd has thousands of joints.
+    constexpr int kStepsPerLook = 5;
     const auto& [share, seconds] = joint.endurance_;
-    const Vec2 load = share < 1 && solver_ ? SharedLoad() : Vec2();
+    if (simulation_.StepCount() % kStepsPerLook != 0 || share >= 1 || !solver_) return false;
+
+    const Vec2 load = SharedLoad();
     if (Length(load) <= share * joint.breakForce_ || Dot(load, strainStart_) <= 0) {
         strainedSeconds_ = 0;
         strainStart_ = load;
-    } else {
-        strainedSeconds_ += kStepSeconds;
+        return false;
     }
-    return Length(ReactionForce()) > joint.breakForce_ || strainedSeconds_ > seconds;
+    strainedSeconds_ += kStepsPerLook * kStepSeconds;
+    return strainedSeconds_ > seconds;
+}
+
+bool JointState::TakeStrain() {
+    return Length(ReactionForce()) > joint.breakForce_ || Tires();
 }
 
 void JointState::Break() {

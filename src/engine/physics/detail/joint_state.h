@@ -59,6 +59,7 @@ public:
 private:
     /// What all the joints from its body to the connected one carry together. How they divide it is down to chance.
     Vec2 SharedLoad() const;
+    bool Tires();
 
     b2Vec2 ConnectedAnchor() const;
     bool NeedsNewRest() const;
