@@ -1,8 +1,11 @@
 #include "mods/mod_text.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/io/nibble_text.h"
 #include "mods/mod_files.h"
+
+#include <chrono>
 
 namespace jovra::mod_text {
 namespace {
@@ -106,6 +109,7 @@ int hexPairToInt(std::string_view hex) {
 std::vector<std::string> MapToArray(const TexturePtr& mask, bool canGlow) {
     std::vector<std::string> map;
     if (!mask || !canGlow) return map;
+    const auto began = std::chrono::steady_clock::now();
     UncoveredGlow glow(*mask);
     for (int y0 = 0; y0 < mask->Height(); ++y0) {
         for (int x0 = 0; x0 < mask->Width(); ++x0) {
@@ -116,6 +120,7 @@ std::vector<std::string> MapToArray(const TexturePtr& mask, bool canGlow) {
             map.push_back(intToHexPair(x0) + intToHexPair(y0) + intToHexPair(x1) + intToHexPair(y1));
         }
     }
+    Log("Map convert time: {}", std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count());
     return map;
 }
 
