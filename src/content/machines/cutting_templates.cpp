@@ -75,15 +75,15 @@ Object& AddSlipstream(Object& propeller) {
 Object& SawJuice() {
     Object& juice =
         NewEffect("Saw Juice", {.sprites = {"particles/drop"},
-                                .rate = 130,
+                                .rate = 220,
                                 .duration = 0.2f,
                                 .direction = 90,
                                 .spread = 150,
                                 .life = {0.5f, 1},
                                 .speed = {1.5f, 5.5f},
-                                .size = {0.04f, 0.1f},
+                                .size = {0.025f, 0.06f},
                                 .gravity = 1,
-                                .stretch = 0.02f,
+                                .stretch = 0.012f,
                                 .alphaOverLife = {1, 1, 1, 0},
                                 .collision = {.enabled = true, .lifeLoss = 0.5f, .layers = MaskOf(layers::Ground)}});
     MakeTintable(juice);
@@ -123,10 +123,11 @@ Object& CutOffSaw() {
                                     .shapes = {shapes::Polygon{{{0, 12}, {12, 6}, {35, 6}, {35, 28}, {0, 28}}}},
                                     .pivot = Vec2(22, 17),
                                     .grip = Vec2(6, 12),
-                                    .centreOfMass = Vec2(24, 19),
+                                    .centreOfMass = Vec2(22, 25),
                                     .burns = false,
                                     .floats = false,
                                     .order = 2});
+    tool.Get<Body>()->SetAngularDrag(4); // Keeps it steady under one finger.
     Object& blade = AddPart(tool, "Blade", {.sprite = "machines/saw_blade", .at = kSpindle, .order = -1});
     auto& saw = tool.Add<CircularSaw>();
     saw.bladeCollider = AddCollider(blade, shapes::Round{}, Stuff::Metal);

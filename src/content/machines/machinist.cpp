@@ -1,6 +1,7 @@
 #include "content/machines/machinist.h"
 
 #include "devices/machines/machine_parts.h"
+#include "world/objects/auto_mass.h"
 
 namespace jovra {
 
@@ -12,6 +13,7 @@ Object& NewMachine(std::string name, PropDesign design) {
 
 Object& AddMovingPart(Object& machine, std::string name, Vec2 pixel, const PropDesign& design) {
     Object& part = MakeProp(AddMarker(machine, std::move(name), pixel), design);
+    part.Get<AutoMass>()->isMovingPart = true;
     machine.Get<Properties>()->materialIgnoreList.push_back(part.Get<SpriteRenderer>());
     return part;
 }

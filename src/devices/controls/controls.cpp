@@ -54,7 +54,7 @@ void Lever::OnFrame() {
     EndWithOtherPart(Owner(), joint);
 }
 
-void Ranger::OnCreate() {
+Ranger::Ranger() {
     inputData = {{0}, {1}};
     outputData = {{0}};
 }

@@ -54,7 +54,8 @@ public:
     Ref<Object> indicator; ///< Its sprite is tinted by whether the beam meets anything.
     Ref<Object> laserTransform;
 
-    void OnCreate() override;
+    Ranger();
+
     void OnStep() override;
 
 private:

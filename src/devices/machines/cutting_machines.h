@@ -39,7 +39,8 @@ public:
     Ref<ParticleSystem> upParticleSystem;
     Ref<ParticleSystem> downParticleSystem;
 
-    void OnCreate() override { inputData = {{250}, {0}}; }
+    Propeller() { inputData = {{250}, {0}}; }
+
     void OnStep() override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

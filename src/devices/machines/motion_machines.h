@@ -21,7 +21,8 @@ public:
     Ref<Collider> forceCollider;
     Ref<AreaEffector> effector;
 
-    void OnCreate() override { inputData = {{600}}; }
+    Thruster() { inputData = {{600}}; }
+
     void OnStep() override;
     void OnTriggerStay(Collider& other) override;
 };
@@ -39,7 +40,8 @@ public:
     Ref<AudioSource> audioSource;
     float lastDist = startDist;
 
-    void OnCreate() override { inputData = {{1}}; }
+    Piston() { inputData = {{1}}; }
+
     void OnStep() override;
     void OnFrame() override;
 };
@@ -52,7 +54,8 @@ public:
     Ref<Object> indicator;
     Ref<Body> rigbody;
 
-    void OnCreate() override { inputData = {{0}}; }
+    Gyroscope() { inputData = {{0}}; }
+
     void OnStep() override;
 };
 

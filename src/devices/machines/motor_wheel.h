@@ -18,6 +18,8 @@ public:
     Ref<Object> indicator;
     Ref<Body> wheelRigbody;
 
+    MotorWheel() { inputData = {{5000}, {50}, {-1}, {1}}; }
+
     /// The wheel of the vehicle that `part` belongs to, if it is one.
     static Ref<MotorWheel> Of(Object& part) { return part.Root().GetBelow<MotorWheel>(); }
 
@@ -26,7 +28,6 @@ public:
     bool IsInReverse() const { return inputData[kDirection].value == 1; }
     void Reverse() { inputData[kDirection] = {IsInReverse() ? -1.f : 1.f}; }
 
-    void OnCreate() override { inputData = {{5000}, {50}, {-1}, {1}}; }
     void OnStep() override;
     void OnFrame() override;
     void OnDestroy() override;

@@ -51,8 +51,10 @@ void AutoMass::CalculateMass() {
     for (const auto& polygon : CoveredColliders<PolygonCollider>(object))
         mass += getMassByMaterial(*polygon, Area(*polygon));
 
-    const Vec3 scale = object.LocalScale();
+    const Vec3 scale = isMovingPart ? object.WorldScale() : object.LocalScale();
     if (const Ref<Body> body = Get<Body>()) body->SetMass(std::abs(mass * scale.x * scale.y) + massAddition);
+    for (const Object& child : object.Children())
+        if (const Ref<AutoMass> part = child.Get<AutoMass>(); part && part->isMovingPart) part->CalculateMass();
 }
 
 void CustomMassCenter::OnStart() {

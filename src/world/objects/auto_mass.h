@@ -9,8 +9,9 @@ class Body;
 /// Weighs its object's body by the area and the material of its colliders.
 class AutoMass : public Component {
 public:
-    float mass = 0;         ///< Of the colliders alone, unscaled, at the last calculation.
-    float massAddition = 0; ///< Added on top, whatever the scale.
+    float mass = 0;            ///< Of the colliders alone, unscaled, at the last calculation.
+    float massAddition = 0;    ///< Added on top, whatever the scale.
+    bool isMovingPart = false; ///< Of its parent: it is weighed along with that, and at its size in the world.
 
     void CalculateMass();
     /// The mass of that much area of the collider's material.

@@ -87,6 +87,7 @@ TEST_P(Machines, PistonLiftsALoadByItsStrokeAndLowersIt) {
     for (const float scale : {1.f, 2.f}) {
         const Ref<Object> piston = Put("Piston", 2 * scale, 0.27f * scale);
         piston->SetLocalScale(Ahead(scale, scale));
+        piston->Get<AutoMass>()->CalculateMass();
         const Ref<Object> load = Put("Concrete Block", 2 * scale, 0.7f * scale + 0.4f);
         game.Wait(1.5f);
         const float low = load->Position().y;
@@ -120,6 +121,24 @@ TEST_P(Machines, ShrunkenGyroscopeSettles) {
     gyroscope->Send(messages::Active);
     game.Wait(0.5f);
     EXPECT_LT(TiltOf(gyroscope), 1);
+}
+
+TEST_P(Machines, ThoseOfSeveralPartsHoldTogetherAtAnySize) {
+    for (const char* item : {"Push Button", "Lever", "Piston", "Car", "Turret"}) {
+        for (const float scale : {0.3f, 30.f}) {
+            SCOPED_TRACE(fmt::format("{} at {}", item, scale));
+            const Ref<Object> machine = Put(item, 0, 2);
+            const Ref<Object> part = machine->GetAllBelow<Body>().back()->Owner();
+            const Vec2 place = part->LocalPosition();
+            machine->SetLocalScale(Ahead(scale, scale));
+            machine->SetPosition(At(0, 0.42f * scale));
+            machine->Get<AutoMass>()->CalculateMass();
+            game.Wait(2.5f);
+            EXPECT_LT(Distance(part->LocalPosition(), place), 0.03f);
+            EXPECT_LT(TiltOf(machine), 5);
+            DestroyNow(machine);
+        }
+    }
 }
 
 TEST_P(Machines, RotationLockHoldsUntilItIsActivatedAgain) {
