@@ -2,6 +2,7 @@
 
 #include "engine/io/folders.h"
 #include "engine/io/nibble_text.h"
+#include "engine/io/picture.h"
 #include "storage/save_records.h"
 
 namespace jovra {
@@ -22,7 +23,9 @@ SpritePtr SaveIcon(const Bytes& png) {
 
 SpritePtr ReadSaveIcon(const Path& file) {
     const std::optional<SaveHeader> header = ReadRecord<SaveHeader>(file);
-    return header ? SaveIcon(header->icon) : nullptr;
+    if (!header) return nullptr;
+    const Vec2i size = PictureSize(header->icon).value_or(Vec2i(0));
+    return std::max(size.x, size.y) <= kMaxPictureSide ? SaveIcon(header->icon) : nullptr;
 }
 
 std::string save_text::BytesToAscii(std::span<const std::uint8_t> bytes) {

@@ -18,7 +18,7 @@ inline std::string ClipboardFileName() {
 /// The sprite of an icon stored in a save; a placeholder when the bytes are no picture.
 SpritePtr SaveIcon(const Bytes& png);
 
-/// The icon of a save file. Null when the file is broken.
+/// The icon of a save file. Null when the file is broken, or its icon too large to decode.
 SpritePtr ReadSaveIcon(const Path& file);
 
 /// The digit-pair text in which saves hold pictures: '0' plus each half of a byte, the high half first.

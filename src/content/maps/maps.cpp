@@ -9,7 +9,7 @@ namespace {
 constexpr float kCameraZ = -10;
 
 /// Where the camera starts on each map.
-constexpr Vec2 kBladeStart{28, 7.6f};
+constexpr Vec2 kBladeStart{29.5f, 7.6f};
 constexpr Vec2 kDefaultStart{20, 2.4f};
 constexpr Vec2 kFlatgrassStart{100, 2.4f};
 constexpr Vec2 kHillsStart{22, 3.6f};
@@ -17,7 +17,7 @@ constexpr Vec2 kMountainStart{16, 2.6f};
 constexpr Vec2 kSkateStart{22, 2.8f};
 constexpr Vec2 kStairsStart{18, 2.6f};
 constexpr Vec2 kTinyStart{7, 2.4f};
-constexpr Vec2 kWaterStart{20, 12};
+constexpr Vec2 kWaterStart{21.5f, 12};
 
 void AddRotor(Object& map, Vec2 axle, float angle, float degreesPerSecond) {
     constexpr Vec2 kPostSize{0.5f, 4.2f};

@@ -22,7 +22,7 @@ namespace {
 
 using namespace ui::theme;
 
-constexpr Vec2 kCellSize{124, 148};
+constexpr Vec2 kCellSize{132, 152};
 constexpr float kCellGap = 6;
 constexpr float kPagePadding = 12;
 constexpr float kDrawerWidth = 3 * kCellSize.x + 2 * kCellGap + 2 * kPagePadding;
@@ -80,9 +80,10 @@ Object& ItemButton() {
     ghost.ghostPrefab = Shared(GhostSprite);
 
     ui::Label& label = ui::AddLabel(card, "", {.size = 19, .align = ui::Align::Centre, .wrap = true});
-    ui::Place(label, ui::kBottom, {0, 4}, {kCellSize.x - 4, kLabelHeight});
-    ui::Image& icon = ui::Place(ui::AddImage(card, "Picture", nullptr, {108, 88}), ui::kTop, {0, 9});
+    ui::Place(label, ui::kBottom, {0, 4}, {kCellSize.x - 16, kLabelHeight});
+    ui::Image& icon = ui::Place(ui::AddImage(card, "Picture", nullptr, {112, 92}), ui::kTop, {0, 9});
     auto& spawner = icon.Owner().Add<Spawner>();
+    spawner.spawnSound = "controls/spawn";
     AddDeleteControl(card, spawner);
 
     ui::PointerEvents& events = ui::EventsOf(card);
@@ -141,6 +142,7 @@ Ref<UISmoothSlide> DrawerSlide() {
 Object& Tab() {
     ui::Button& tab = AddTile(ui::kTemplate, "Tab", "");
     tab.onClick.Bind(tab.Owner().Add<ChangeSpawnIndex>(), &ChangeSpawnIndex::ChangeIndex);
+    tab.onClick.Bind(tab.Owner().Add<SpawnContainerScalerTrigger>(), &SpawnContainerScalerTrigger::Send);
     tab.onClick.Bind([] { DrawerSlide()->Close(); });
     LightWhile(tab,
                [](const Object& own) { return own.Get<ChangeSpawnIndex>()->IsShown() && !DrawerSlide()->IsOpen(); });
@@ -159,6 +161,7 @@ void AddDrawerBar(Object& rail, const Ref<SpawnMenuSorting> menu, UISmoothSlide&
     Object& bar = ui::Place(AddBar(rail, "Drawer Bar", true), ui::kBottomLeft);
     ui::Button& mirror = AddTile(bar, "Mirror", "swap-horizontal");
     mirror.onClick.Bind(*menu, &SpawnMenuSorting::Revert);
+    AddSound(mirror.onClick, "actions/flip");
     LightWhile(mirror, [menu](const Object&) { return menu->targetScale < 0; });
 
     ui::Button& hide = AddTile(bar, "Hide", "chevron-double-left");

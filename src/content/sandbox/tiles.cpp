@@ -1,5 +1,8 @@
 #include "content/sandbox/tiles.h"
 
+#include "engine/audio/audio_source.h"
+#include "shell/global_setting.h"
+
 namespace jovra {
 
 namespace {
@@ -43,6 +46,10 @@ ui::Toggle& AddToggleTile(ui::Node parent, const std::string& caption, std::stri
     toggle.look = ui::ToggleLook::Highlight;
     toggle.SetOnSilently(on);
     return toggle;
+}
+
+void AddSound(Event<>& action, const char* sound) {
+    action.Bind([clip = SoundClip(sound)] { GlobalSetting::UISoundSource->PlayOneShot(clip); });
 }
 
 void LightWhile(ui::Button& tile, std::function<bool(const Object&)> isOn) {

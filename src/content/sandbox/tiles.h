@@ -17,6 +17,9 @@ Object& AddBar(ui::Node parent, std::string name, bool vertical = false);
 ui::Button& AddTile(ui::Node parent, const std::string& caption, std::string glyph, Vec2 size = kTileSize);
 ui::Toggle& AddToggleTile(ui::Node parent, const std::string& caption, std::string glyph, bool on = false);
 
+/// Lets an action be heard, over the click of its button.
+void AddSound(Event<>& action, const char* sound);
+
 /// Gives a tile the accent colour for as long as `isOn` holds of its object. Capture only `Ref`s.
 void LightWhile(ui::Button& tile, std::function<bool(const Object&)> isOn);
 

@@ -47,6 +47,7 @@ UISmoothSlide& AddClearPanel(Object& hud) {
         Event<>& func = clear.buttons.emplace_back(ClearButton{name, {}}).func;
         func.Bind(clear, action);
         func.Bind(slide, &UISmoothSlide::Close);
+        AddSound(func, "controls/sweep");
     };
     add("Clear stains", &ClearButtons::ClearDecals);
     add("Clear debris", &ClearButtons::ClearGibs);
@@ -58,7 +59,9 @@ UISmoothSlide& AddClearPanel(Object& hud) {
 
 void AddEditBar(Object& row, UndoBehaviour& history, const Ref<UISmoothSlide> clearPanel) {
     Object& bar = AddBar(row, "Edit Bar");
-    AddTile(bar, "Undo", "undo-variant").onClick.Bind(history, &UndoBehaviour::Undo);
+    ui::Button& undo = AddTile(bar, "Undo", "undo-variant");
+    undo.onClick.Bind(history, &UndoBehaviour::Undo);
+    AddSound(undo.onClick, "controls/undo");
     ui::Button& clear = AddTile(bar, "Clear", "broom");
     clear.onClick.Bind(*clearPanel, &UISmoothSlide::Toggle);
     LightWhile(clear, [clearPanel](const Object&) { return clearPanel->IsOpen(); });

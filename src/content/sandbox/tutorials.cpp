@@ -15,7 +15,6 @@ using Presses = AnimationKeys<bool>;
 constexpr Vec2 kStageSize{540, 380};
 constexpr Color kStageColor = Color::Hex(0x56657d);
 constexpr float kLoopSeconds = 3.4f;
-constexpr float kUnitsPerPixel = 3; ///< Of the items' drawings.
 constexpr Vec2 kMouseSize{88, 132};
 
 /// One half of a tutorial: a little scene that plays round and round. Places count from its middle.
@@ -32,9 +31,9 @@ public:
     ClipBuilder& Clip() { return clip_; }
     bool HasMouse() const { return mouse_; }
 
-    ui::Image& AddItem(const char* drawing, Vec2 at) {
+    ui::Image& AddItem(const char* drawing, Vec2 at, float unitsPerPixel = 3) {
         const SpritePtr sprite = LoadSprite(drawing);
-        return ui::Place(ui::AddImage(root_, "Item", sprite, sprite->rect.Size() * kUnitsPerPixel), ui::kCentre, at);
+        return ui::Place(ui::AddImage(root_, "Item", sprite, sprite->rect.Size() * unitsPerPixel), ui::kCentre, at);
     }
 
     /// The first finger, or the cursor and the left button.
@@ -138,11 +137,12 @@ void ActSelection(Stage& stage) {
 }
 
 void ActAiming(Stage& stage) {
-    constexpr Vec2 kPistol{-110, 10};
+    constexpr Vec2 kPistol{-80, 20};
     constexpr float kAim = 18;
-    ui::Image& pistol = stage.AddItem("firearms/revolver", kPistol);
+    constexpr float kUnitsPerPixel = 6;
+    ui::Image& pistol = stage.AddItem("firearms/revolver", kPistol, kUnitsPerPixel);
     const Vec2 size = ui::RectOf(pistol).Size();
-    Object& flash = stage.AddItem("firearms/flash_1", {}).Owner();
+    Object& flash = stage.AddItem("firearms/flash_1", {}, kUnitsPerPixel).Owner();
     flash.SetParent(pistol.Owner());
     ui::Place(flash, ui::kRight, {-ui::RectOf(flash).Width(), size.y / 4});
     stage.Clip()
@@ -150,7 +150,7 @@ void ActAiming(Stage& stage) {
         .Active(flash,
                 {{0, false}, {2, true}, {2.12f, false}, {2.3f, true}, {2.42f, false}, {2.6f, true}, {2.72f, false}});
 
-    const Vec2 grip = kPistol - size / 4.f;
+    const Vec2 grip = kPistol - size * 0.36f;
     const Vec2 near = stage.HasMouse() ? grip : kPistol + Vec2(160, 0);
     const Vec2 far = kPistol + Direction(kAim) * 300.f;
     const Path away{{1, near}, {2, far}, {3, far}, {kLoopSeconds, near}};

@@ -1,6 +1,7 @@
 #include "engine/ui/interface.h"
 
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/ui/finger_router.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
@@ -24,8 +25,9 @@ Ref<Object> FrontOf(const std::vector<Ref<Object>>& hits) {
 
 /// Whether a finger on the middle of `element` lands on it, or on the control that it is a part of.
 bool IsReachable(Object& element) {
-    const Ref<Object> front = FrontOf(Use<Interface>().Raycast(BringIntoView(element)));
-    if (!front) return false;
+    const Vec2 middle = BringIntoView(element);
+    const Ref<Object> front = FrontOf(Use<Interface>().Raycast(middle));
+    if (!front || !Bounds{Vec2(0), ScreenSize()}.Contains(middle)) return false;
     const bool control = front->Has<Control>() || front->Has<PointerEvents>();
     return front->IsWithin(element) || (control && element.IsWithin(*front));
 }

@@ -27,6 +27,16 @@ Vec2 Extent(const Font& font, const Lines& lines) {
     return {width, font.LineHeight() * static_cast<float>(lines.size())};
 }
 
+float WidestWord(const Font& font, std::string_view text) {
+    float widest = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        widest = std::max(widest, font.Width(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return widest;
+}
+
 /// The start of `line` with an ellipsis, no wider than `width`.
 std::string CutShort(const Font& font, std::string_view line, float width) {
     float used = font.Width(kEllipsis);
@@ -49,7 +59,10 @@ const Label::Setting& Label::Typeset() const {
     Lines lines = wrap();
     const Vec2 naturalSize(Extent(font, font.Wrap(text, kUnlimited)).x, Extent(font, lines).y);
 
+    // Smaller letters read better than a broken word, as long as they can save it.
+    const bool keepsWords = style.wrap && WidestWord(font, text) * kSmallestShrink / kShrinkStep < room.x;
     const auto overflows = [&] {
+        if (keepsWords && WidestWord(font, text) > room.x) return true;
         const Vec2 extent = Extent(font, lines);
         return extent.x > room.x || (lines.size() > 1 ? extent.y : font.size) > room.y;
     };

@@ -38,7 +38,7 @@ void CameraMovementForPhone::OnStart() {
 void CameraMovementForPhone::OnFrame() {
     CheckDoubleTap();
     snap = snapToggle->IsOn();
-    if (GOtarget && trgRigidbody2D && startRotating) trgRigidbody2D->MoveRotation(trgAngle);
+    if (GOtarget && trgRigidbody2D && startRotating) trgRigidbody2D->MoveRotation(SnappedAngle(trgAngle));
     SlideUnfollowMenu();
     if (follow) Follow();
 
@@ -176,7 +176,8 @@ void CameraMovementForPhone::ShowGauge(bool shown) const {
 }
 
 bool CameraMovementForPhone::IsPointerOverUIObject(int touchIndex) {
-    return Use<ui::Interface>().IsOverInterface(Use<Input>().TouchAt(touchIndex).position);
+    const Touch& touch = Use<Input>().TouchAt(touchIndex);
+    return touch.source != TouchSource::Wheel && Use<ui::Interface>().IsOverInterface(touch.position);
 }
 
 bool CameraMovementForPhone::ToolAllowsDragging() const {

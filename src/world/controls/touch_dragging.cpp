@@ -119,17 +119,19 @@ void CameraMovementForPhone::MoveObject() {
 void CameraMovementForPhone::Rotate() {
     if (!GOtarget || !trgJoint || !trgRigidbody2D || trgRigidbody2D->IsStatic()) return;
 
+    // The finger that the wheel makes points nowhere in particular, so it turns a weapon like anything else.
+    const bool aims = HoldsWeapon() && Use<Input>().TouchAt(1).source != TouchSource::Wheel;
     if (!isRotating) angleDifference = trgRigidbody2D->Angle() - FingersAngle();
     if (!startRotating) {
         trgAngle = trgRigidbody2D->Angle();
-    } else if (HoldsWeapon()) {
+    } else if (aims) {
         const float mirroredTurn = GOtarget->WorldScale().x < 0 ? 180 : 0;
         HoldAtAngle(AngleOf(WorldTouchPoint(1) - GOtarget->Position()) + mirroredTurn);
     } else {
         HoldAtAngle(FingersAngle() + angleDifference);
     }
     startRotating = isRotating = true;
-    if (HoldsWeapon()) WorkGauge();
+    if (aims) WorkGauge();
 }
 
 void CameraMovementForPhone::HoldAtAngle(float degrees) {

@@ -51,7 +51,8 @@ void GhostRenderer::CreateGhost(Object& original) {
     ghost.Add<Ghost>();
     for (const Ref<SpriteRenderer>& shown : original.GetAllBelow<SpriteRenderer>()) {
         const Object& part = shown->Owner();
-        if (!shown->IsEnabled() || part.IsDoomed()) continue;
+        // The ghost has no masks, so a bottle's wine would show as the whole sheet that it is cut from.
+        if (!shown->IsEnabled() || shown->masked || part.IsDoomed()) continue;
         const Vec3 position = ghost.Position3() + part.Position3() - original.Position3();
         Imitate(*Clone(ghostPrefab, position, part.Angle(), ghost).Get<SpriteRenderer>(), *shown);
     }

@@ -1,5 +1,6 @@
 #include "world/spawn/spawner.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -72,7 +73,7 @@ void Spawner::OnStart() {
 }
 
 void Spawner::Spawn() {
-    SpawnAt(PointerInWorld());
+    if (!SpawnAt(PointerInWorld()).empty()) GlobalSetting::UISoundSource->PlayOneShot(spawnSound);
 }
 
 std::vector<Ref<Object>> Spawner::SpawnAt(Vec2 point) {

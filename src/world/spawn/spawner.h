@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/sound_clip.h"
 #include "engine/core/object.h"
 
 namespace jovra {
@@ -13,6 +14,7 @@ public:
     std::string path; ///< A save's file name; empty for a template.
     Ref<OpenConfirmation> openConfirmation;
     Ref<Object> deleteControl; ///< Shown only on a save that may be deleted.
+    SoundClip spawnSound;
 
     void OnStart() override;
 

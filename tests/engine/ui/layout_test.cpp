@@ -94,5 +94,13 @@ TEST_F(LayoutTest, ALabelShrinksAndThenIsCutShortToStayInItsButton) {
     EXPECT_TRUE(label.ShownLines().at(0).ends_with("…"));
 }
 
+TEST_F(LayoutTest, AWrappedLabelShrinksRatherThanBreakAWord) {
+    Label& label = AddLabel(canvas, "Big Flamethrower", {.wrap = true});
+    Place(label, kCentre, {}, {180, 200});
+    Frame();
+    EXPECT_EQ(label.ShownLines(), (std::vector<std::string>{"Big", "Flamethrower"}));
+    EXPECT_LT(label.ShownSize(), theme::kTextSize);
+}
+
 } // namespace
 } // namespace jovra::ui
