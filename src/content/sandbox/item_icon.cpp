@@ -12,11 +12,12 @@ constexpr float kDrawingPixelsPerUnit = 50;
 constexpr float kWantedSide = 128;
 constexpr float kMostEnlargement = 5;
 
-/// Something this much taller than it is wide, or wider than tall, would be a sliver if it were shown whole and straight.
+/// Something this much taller than it is wide, or wider than tall, would be a sliver if it were shown whole and
+/// straight.
 constexpr float kTall = 3.4f;
 constexpr float kFlat = 6;
 constexpr float kDiagonalDegrees = 40;
-constexpr float kBustShare = 0.45f; ///< Of a figure's height.
+constexpr float kBustShare = 0.45f;  ///< Of a figure's height.
 constexpr float kFadingShare = 0.2f; ///< Of a bust's height.
 
 using Parts = std::vector<Ref<SpriteRenderer>>;

@@ -37,7 +37,7 @@ Object& ClearButtonTemplate() {
 /// It waits above the screen, and drops down to hang under the top bars.
 UISmoothSlide& AddClearPanel(Object& hud) {
     constexpr float kWaitingHeight = 600;
-    Object& hook = ui::Place(ui::AddGroup(hud, "Clear Hook"), ui::kTopRight, {120, -kWaitingHeight}, {0, 0});
+    Object& hook = ui::Place(ui::AddGroup(hud, "Clear Hook"), ui::kTopRight, {160, -kWaitingHeight}, {0, 0});
     auto& slide = hook.Add<UISmoothSlide>();
     slide.targetPos = {0, -kWaitingHeight - kBarHeight - 2 * kBarMargin};
 

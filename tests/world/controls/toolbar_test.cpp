@@ -9,9 +9,9 @@ namespace {
 
 TEST_F(ControlSite, TheTimeButtonsEaseToTheirSpeedsInASecond) {
     const float slow = GlobalSetting::settings->slowMotionScale;
-    const std::pair<const char*, float> presses[] = {{"Slow", slow}, {"Slow", 1},    {"Fast", 2},  {"Pause", 0},
-                                                     {"Fast", 0},    {"Slow", slow}, {"Play", 1},  {"Pause", 0},
-                                                     {"Pause", 1}};
+    const std::pair<const char*, float> presses[] = {{"Slow", slow}, {"Slow", 1},  {"Fast", 2},
+                                                     {"Pause", 0},   {"Fast", 0},  {"Slow", slow},
+                                                     {"Play", 1},    {"Pause", 0}, {"Pause", 1}};
     for (const auto& [button, speed] : presses) {
         const float before = TimeScale();
         game.Tap(button);
