@@ -1,5 +1,6 @@
 #include "devices/firearms/gun.h"
 #include "engine/input/input.h"
+#include "world/controls/camera_movement.h"
 #include "world/controls/control_site.h"
 
 namespace jovra {
@@ -91,6 +92,26 @@ TEST_P(Mouse, TheRightButtonIsASecondFingerThatAimsFiresAndPressesButtons) {
     Release(MouseButton::Right);
     EXPECT_TRUE(saw->Get<Mechanic>()->IsOn());
     EXPECT_LT(AngleOff(saw, 0), 2);
+}
+
+TEST_P(Mouse, TheBareControllerDragsPansAndZoomsToo) {
+    const Ref<Object> crate = Floating("Crate", {48, 3});
+    Controller().SetEnabled(false);
+    Controller().Owner().Add<CameraMovement>();
+    const auto drag = [&](const Place& from, const Place& to) {
+        MoveTo(from);
+        Press(MouseButton::Left);
+        MoveTo(to);
+        game.Wait(0.3f);
+        Release(MouseButton::Left);
+    };
+    drag(crate, Vec2(49, 4));
+    EXPECT_TRUE(Near(crate->Position(), GetParam() ? Vec2(48, 3) : Vec2(49, 4), 0.03f));
+    EXPECT_FALSE(crate->Has<TargetJoint>());
+    drag(Vec2(53, 3), Vec2(51, 3));
+    EXPECT_TRUE(Near(View(), {52, 3.5f}, 0.01f));
+    Roll(2);
+    EXPECT_EQ(Zoom(), 4);
 }
 
 } // namespace
