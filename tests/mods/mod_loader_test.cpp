@@ -68,7 +68,9 @@ TEST_F(ModLoading, EachKindBecomesAButtonSpawnsCollidesAndGoesThroughASaveWhenev
         int templates = 0;
         for (const Object& each : World::Current().Templates()) templates += each.Has<ModedObjectData>();
         EXPECT_EQ(templates, 3);
-        EXPECT_EQ(TopObjects(), static_cast<int>(FindTagged(tags::EasterEgg).size())) << "a mod is loose in the scene";
+        for (const Object& top : World::Current().Roots())
+            EXPECT_TRUE(top.tag == tags::EasterEgg || !top.GetBelow<Properties>(Search::All))
+                << top.name << " is loose";
         EXPECT_EQ(CategoryOf("Anvil"), "Misc/smithy");
         EXPECT_EQ(CategoryOf("Buoy"), "Misc/Other");
         EXPECT_EQ(CategoryOf("Robot"), "Living/Humans");
