@@ -9,7 +9,7 @@ namespace {
 constexpr float kCameraZ = -10;
 
 /// Where the camera starts on each map.
-constexpr Vec2 kBladeStart{29.5f, 7.6f};
+constexpr Vec2 kBladeStart{28, 7.6f};
 constexpr Vec2 kDefaultStart{20, 2.4f};
 constexpr Vec2 kFlatgrassStart{100, 2.4f};
 constexpr Vec2 kHillsStart{22, 3.6f};

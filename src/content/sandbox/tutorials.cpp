@@ -152,7 +152,7 @@ void ActAiming(Stage& stage) {
 
     const Vec2 grip = kPistol - size * 0.36f;
     const Vec2 near = stage.HasMouse() ? grip : kPistol + Vec2(160, 0);
-    const Vec2 far = kPistol + Direction(kAim) * 300.f;
+    const Vec2 far = kPistol + Direction(kAim) * 260.f;
     const Path away{{1, near}, {2, far}, {3, far}, {kLoopSeconds, near}};
     if (stage.HasMouse()) {
         stage.AddTip({{0, grip}}, Held(0.3f, 3));
