@@ -22,6 +22,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<Ref<Object>> spawned;
     for (const ModedObject& mod : mods) spawned.emplace_back(Clone(mod.Object, Rig::kDropPoint))->SetActive(true);
-    rig.Exercise(spawned);
-    return 0;
+    return rig.Exercise(spawned);
 }

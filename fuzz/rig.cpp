@@ -11,6 +11,7 @@
 #include "storage/save_system.h"
 #include "world/controls/camera_movement_for_phone.h"
 #include "world/controls/undo_behaviour.h"
+#include "world/spawn/spawn_menu_sorting.h"
 
 #include <fstream>
 
@@ -24,6 +25,7 @@ Rig& Rig::Shared() {
 Rig::Rig() {
     std::filesystem::copy(Path(JOVRA_TEST_DATA) / "Mods", ModsFolder());
     play.Scene(scenes::Sandbox, "Default");
+    GlobalSetting::spawnMenu->Owner().SetActive(false); // Laying it out would take most of each frame.
     play.Camera(kDropPoint, 5);
     for (const Path& file : ListFiles(ModsFolder())) std::filesystem::remove(file);
     for (Object& root : World::Current().Roots()) scenery_.emplace_back(root);
@@ -33,7 +35,7 @@ void Rig::Write(const Path& file, std::span<const std::uint8_t> bytes) {
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
 }
 
-void Rig::Exercise(const std::vector<Ref<Object>>& spawned) {
+int Rig::Exercise(const std::vector<Ref<Object>>& spawned) {
     if (!spawned.empty()) {
         play.Frames(6);
         if (const Ref<HumanController> part = FindFirst<HumanController>()) part->Hit(part->Owner().Position(), 50, 0);
@@ -54,6 +56,7 @@ void Rig::Exercise(const std::vector<Ref<Object>>& spawned) {
         std::fflush(stdout);
         std::abort();
     }
+    return spawned.empty() ? -1 : 0;
 }
 
 void Rig::ClearAway() {

@@ -16,8 +16,9 @@ public:
     static void Write(const Path& file, std::span<const std::uint8_t> bytes);
 
     /// Lets what was spawned fall, be hurt and be drawn, takes it through a save, and clears it away. Aborts when the
-    /// engine has logged a fault.
-    void Exercise(const std::vector<Ref<Object>>& spawned);
+    /// engine has logged a fault. Returns the fuzzer's verdict: an input that spawned nothing stays out of the corpus,
+    /// which would otherwise fill up with broken texts.
+    int Exercise(const std::vector<Ref<Object>>& spawned);
 
     Playtest play;
 

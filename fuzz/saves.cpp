@@ -18,6 +18,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GhostRenderer& preview = *button.GetBelow<GhostRenderer>(Search::All);
     preview.OnDrag();
     preview.EndDrag();
-    rig.Exercise(rig.play.SpawnAll(kClipboardSave, Rig::kDropPoint));
-    return 0;
+    return rig.Exercise(rig.play.SpawnAll(kClipboardSave, Rig::kDropPoint));
 }

@@ -2,10 +2,17 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "living/human_controller.h"
 #include "mods/mod_files.h"
 
 namespace jovra {
 namespace {
+
+// A small file can ask for more shapes than the physics gets through. Nobody draws so many by hand.
+constexpr std::size_t kMaxColliders = 512;
+constexpr std::size_t kMaxPoints = 2048;
+/// A body part gets only a share of both.
+constexpr std::size_t kSharesOfABody = 16;
 
 ColliderData ShapeOf(const Ref<Collider>& collider) {
     if (const auto box = collider.As<BoxCollider>()) return {.colliderIndex = ColliderData::kBox, .size = box->Size()};
@@ -50,9 +57,14 @@ std::vector<std::string> CollidersToTexts(const Object& object, ModMaterials mat
 
 void ReplaceColliders(Object& object, const std::vector<std::string>& collidersJson, ModMaterials materials) {
     for (const Ref<Collider>& collider : object.GetAll<Collider>()) DestroyNow(collider);
+    const std::size_t shares = object.Has<HumanController>() ? kSharesOfABody : 1;
+    if (collidersJson.size() > kMaxColliders / shares) throw CorruptMod("A part has too many colliders");
+    std::size_t points = 0;
     for (const std::string& text : collidersJson) {
         const std::optional<ColliderData> data = FromJson<ColliderData>(text);
         if (!data || !HasOnlyFiniteNumbers(text)) throw CorruptMod("A collider's text is broken");
+        points += data->points.size();
+        if (points > kMaxPoints / shares) throw CorruptMod("A part has too many points");
         const Ref<Collider> collider = AddShape(object, *data);
         if (!collider) continue;
         if (data->materialIndex < 0 || data->materialIndex >= std::ssize(materials)) {

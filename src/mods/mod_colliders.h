@@ -18,7 +18,7 @@ std::vector<ColliderData> GetCollidersInObject(const Object& object, ModMaterial
 std::vector<std::string> CollidersToTexts(const Object& object, ModMaterials materials);
 
 /// Replaces the object's own colliders, at once. Throws `CorruptMod`, keeping those made so far, at a text that does
-/// not parse, has a number that is not finite or names no material.
+/// not parse, has a number that is not finite or names no material, and at more shapes than the game can run.
 void ReplaceColliders(Object& object, const std::vector<std::string>& collidersJson, ModMaterials materials);
 
 } // namespace jovra

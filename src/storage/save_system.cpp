@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "shell/global_setting.h"
+#include "storage/save_bounds.h"
 #include "storage/save_files.h"
 #include "storage/save_icon.h"
 #include "storage/save_loader.h"
@@ -18,9 +19,6 @@
 
 namespace jovra {
 namespace {
-
-/// Far more than the game can run. A file with more was not written by it, and would only hang it.
-constexpr std::size_t kMaxEntries = 10'000;
 
 void RemoveSelectionTint(const Object& object) {
     const Ref<SpriteRenderer> renderer = object.Get<SpriteRenderer>();
@@ -62,6 +60,7 @@ void SaveSystem::Save(const std::string& name, int verison) {
     file.iconSize = Vec2(kSaveIconSide);
     file.saveObjectContainers = writer.Entries();
 
+    if (IsTooLarge(file)) return Log("Could not save {}: it is too large to be loaded again", name);
     if (const Outcome written = WriteRecord(SavesFolder() / (name + kSaveExtension), file); !written)
         return Log("Could not save {}: {}", name, written.error);
     AddSaveToSpawnMenu(file, name);
@@ -72,7 +71,7 @@ Ref<Object> SaveSystem::Load(const std::string& name, bool mustBeDestroyed, Vec3
     const Path path = SavesFolder() / name;
     if (!FileExists(path)) return {};
     const std::optional<SaveObjectDataContainer> file = ReadRecord<SaveObjectDataContainer>(path);
-    if (!file || file->saveObjectContainers.size() > kMaxEntries) {
+    if (!file || IsTooLarge(*file)) {
         Log("Broken save: {}", name);
         return {};
     }
@@ -80,6 +79,11 @@ Ref<Object> SaveSystem::Load(const std::string& name, bool mustBeDestroyed, Vec3
     Object& container = Clone(loadContainer);
     SaveLoader loader(*file, objectsIDs, localLoadPreview);
     loader.BuildInto(container);
+    if (IsTooCrowded(container)) {
+        DestroyNow(container);
+        Log("Broken save: {}", name);
+        return {};
+    }
     if (!localLoadPreview) {
         loader.RestoreHolds();
         for (const SavedLink& link : loader.Links()) AddConstraint(link, isFlipped, Vec2(loadPosition));

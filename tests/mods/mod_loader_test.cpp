@@ -68,9 +68,7 @@ TEST_F(ModLoading, EachKindBecomesAButtonSpawnsCollidesAndGoesThroughASaveWhenev
         int templates = 0;
         for (const Object& each : World::Current().Templates()) templates += each.Has<ModedObjectData>();
         EXPECT_EQ(templates, 3);
-        for (const Object& top : World::Current().Roots())
-            EXPECT_TRUE(top.tag == tags::EasterEgg || !top.GetBelow<Properties>(Search::All))
-                << top.name << " is loose";
+        EXPECT_FALSE(FindFirst<ModedObjectData>()) << "a mod is loose in the scene";
         EXPECT_EQ(CategoryOf("Anvil"), "Misc/smithy");
         EXPECT_EQ(CategoryOf("Buoy"), "Misc/Other");
         EXPECT_EQ(CategoryOf("Robot"), "Living/Humans");
@@ -148,6 +146,9 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
         {anvil([](auto& part) { part.collidersJson = {R"({"materialIndex":-1})"}; }), ""},
         {anvil([](auto& part) { part.collidersJson = {R"({"materialIndex":99})"}; }), ""},
         {anvil([](auto& part) { part.collidersJson = {R"({"size":{"x":1e60}})"}; }), ""},
+        {anvil([](auto& part) { part.collidersJson.assign(513, "{}"); }), ""},
+        {anvil([](auto& part) { part.collidersJson.assign(257, part.collidersJson[0]); }), ""},
+        {robot([](auto& mod) { mod.parts[3].collidersJson.assign(33, "{}"); }), ""},
         {robot([](auto& mod) { mod.modType = kSingleMod; }), ""},
         {robot([](auto& mod) { mod.parts.pop_back(); }), ""},
         {robot([](auto& mod) { mod.parts[3].pixelsPerUnit = 0.5f; }), ""},

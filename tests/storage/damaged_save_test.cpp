@@ -1,4 +1,3 @@
-#include "content/catalogue.h"
 #include "engine/io/picture.h"
 #include "storage/workbench.h"
 #include "world/spawn/spawn_buttons_list.h"
@@ -32,6 +31,24 @@ TEST_F(DamagedSave, AFileThatDoesNotParseMakesNothingAndGetsNoButton) {
     EXPECT_TRUE(WasLogged("Broken save: Work.jovsave"));
     ASSERT_EQ(SpawnButtonsList::SaveButtons()->size(), 2u);
     EXPECT_EQ(SpawnButtonsList::SaveButtons()->back().name, "Zero");
+}
+
+TEST_F(DamagedSave, AFileThatWouldHangTheGameIsRefused) {
+    Object& beam = play->Spawn("Steel Beam", kHere);
+    void (*const excesses[])(EntryList&) = {
+        [](EntryList& file) { file.resize(500, Entry(file[0])); },
+        [](EntryList& file) { file.resize(4001); },
+        [](EntryList& file) { file[0].saveObjects.constraints.resize(8001); },
+    };
+    for (const auto excess : excesses) {
+        Save({beam});
+        Tamper(excess);
+        ClearLog();
+        const int before = TopObjects();
+        EXPECT_TRUE(Load().empty());
+        EXPECT_EQ(TopObjects(), before);
+        EXPECT_TRUE(WasLogged("Broken save"));
+    }
 }
 
 TEST_F(DamagedSave, WhatIsSkippedDoesNotShiftTheLinksOfTheRest) {
@@ -143,22 +160,24 @@ TEST_F(DamagedSave, NoFileCanDeleteOrWeldAnObjectIntoItself) {
 }
 
 TEST_F(DamagedSave, ADeviceTakesOnlyFiniteValuesAndOnlyTheRightNumberOfThem) {
-    std::vector<GateData>& defaults = ItemTemplate("Pistol").Get<Mechanic>()->inputData = {{1}, {2}};
-    Object& gun = play->Spawn("Pistol", kHere);
-    gun.Get<Mechanic>()->inputData = {{7.5f}, {8.5f}};
-    gun.Get<Mechanic>()->activationInput = 0.75f;
+    Object& finder = play->Spawn("Range Finder", kHere);
+    finder.Get<Mechanic>()->inputData = {{0}, {8.5f}};
+    finder.Get<Mechanic>()->activationInput = 0.75f;
     const auto loadedValues = [this] {
         const Mechanic& device = *Load().at(0)->Get<Mechanic>();
         return std::vector{device.activationInput, device.inputData.at(0).value, device.inputData.at(1).value};
     };
-    Save({gun});
-    EXPECT_EQ(loadedValues(), (std::vector{0.75f, 7.5f, 8.5f}));
-    Retype("[7.5,", "[1e60,");
-    EXPECT_EQ(loadedValues(), (std::vector{0.75f, 1.f, 8.5f}));
+    Save({finder});
+    EXPECT_EQ(loadedValues(), (std::vector{0.75f, 0.f, 8.5f}));
+    Retype(",8.5]", ",1e60]");
+    EXPECT_EQ(loadedValues(), (std::vector{0.75f, 0.f, 1.f}));
     Retype(R"("activationInput":0.75)", R"("activationInput":1e60)");
-    EXPECT_EQ(loadedValues(), (std::vector{0.f, 1.f, 8.5f}));
-    defaults.push_back({3});
-    EXPECT_EQ(loadedValues(), (std::vector{0.f, 1.f, 2.f}));
+    EXPECT_EQ(loadedValues(), (std::vector{0.f, 0.f, 1.f}));
+    Tamper([](EntryList& file) { file[0].saveObjects.mechanicData = {{1, {5.f, 6.f, 7.f}}}; });
+    EXPECT_EQ(loadedValues(), (std::vector{0.f, 0.f, 1.f}));
+    Tamper([](EntryList& file) { file[0].saveObjects.mechanicData = {{1, {0.f, 0.f}}}; }); // A ray of no length.
+    EXPECT_EQ(loadedValues(), (std::vector{1.f, 0.f, 0.f}));
+    Settle();
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Players' files must load for good. When a test here fails, mend the game: the committed files are never rewritten.
+// Players' files must load for good. When a test here fails, mend the game: the committed files only ever grow.
 
 #include "content/catalogue.h"
 #include "content/living/living.h"
@@ -20,6 +20,16 @@ std::string Anatomy(const Object& object) {
     return text;
 }
 
+/// Of a live copy, which is what a save is taken of.
+std::string Outline(const Ref<Object>& item) {
+    Object& copy = Clone(item);
+    std::string text = item->name + ":" + Anatomy(copy);
+    if (const Ref<Mechanic> device = copy.GetBelow<Mechanic>(); device && !device->inputData.empty())
+        text += fmt::format(" [{} parameters]", device->inputData.size());
+    DestroyNow(copy);
+    return text;
+}
+
 /// A line for everything that a save or a mod names by its place.
 std::vector<std::string> Orders() {
     std::vector<std::string> lines;
@@ -29,9 +39,7 @@ std::vector<std::string> Orders() {
         lines.push_back(fmt::format("material {} {}", index++, material->name.front()));
     lines.push_back("living mod:" + Anatomy(Shared(BaseHuman)));
     for (int id = 0; const Ref<Object>& item : GlobalSetting::saveSystem->objectsIDs) {
-        const Ref<Mechanic> device = item ? item->GetBelow<Mechanic>() : nullptr;
-        lines.push_back(fmt::format("item {} {}:{}{}", id++, item ? item->name : "none", item ? Anatomy(*item) : "",
-                                    device ? fmt::format(" [{} parameters]", device->inputData.size()) : ""));
+        lines.push_back(fmt::format("item {} {}", id++, item ? Outline(item) : "none"));
     }
     return lines;
 }
@@ -39,8 +47,11 @@ std::vector<std::string> Orders() {
 TEST_F(LastingFormat, TheOrdersThatFilesCountOnOnlyGrow) {
     Enter();
     const std::vector<std::string> orders = Orders();
-    std::istringstream frozen(ReadText(Path(JOVRA_TEST_DATA) / "frozen_orders.txt").value());
-    for (std::string line; std::getline(frozen, line);) EXPECT_TRUE(Contains(orders, line)) << "changed: " << line;
+    std::vector<std::string> frozen;
+    std::istringstream text(ReadText(Path(JOVRA_TEST_DATA) / "frozen_orders.txt").value());
+    for (std::string line; std::getline(text, line);) frozen.push_back(line);
+    for (const std::string& line : frozen) EXPECT_TRUE(Contains(orders, line)) << "no longer true: " << line;
+    for (const std::string& line : orders) EXPECT_TRUE(Contains(frozen, line)) << "not yet in the file: " << line;
 }
 
 TEST_F(LastingFormat, TheKeysKeepTheirNamesAndOrder) {
@@ -90,6 +101,7 @@ TEST_F(LastingFormat, TheCommittedSavesLoad) {
     const Objects veteran = Load({20, 1.2f}, "Veteran");
     const Objects contraption = Load({50, 6}, "Contraption");
     const Objects mods = Load({80, 2}, "Mods");
+    const Objects machines = Load({110, 5}, "Machines");
     Settle();
     ASSERT_EQ(veteran.size(), 2u);
     EXPECT_EQ(veteran[0]->GetAllBelow<Properties>().size(), 14u + 13 + 2);
@@ -101,6 +113,8 @@ TEST_F(LastingFormat, TheCommittedSavesLoad) {
     EXPECT_EQ(contraption[0]->GetAllBelow<RigidBodyData>().size(), 2u);
     ASSERT_EQ(mods.size(), 3u);
     EXPECT_EQ(links(mods), 2u);
+    EXPECT_EQ(machines.size(), 19u);
+    EXPECT_EQ(links(machines), 1u);
     EXPECT_FALSE(WasLogged("Invalid child object"));
 }
 

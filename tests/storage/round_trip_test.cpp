@@ -18,6 +18,7 @@ protected:
 
     /// Weightless, so that it stays as it is built: every kind of link, also to the world, and welded parts.
     Objects BuildContraption() {
+        const Ref<Object> world = GlobalSetting::defaultConstraintBody;
         Objects tops{SpawnWeightless("Crate", kHere)};
         for (const ConstraintToolId tool : {Rope, BreakableRope, Rod, BreakableRod, ConstraintToolId::Weld,
                                             BreakableWeld, Spring, Pin, BreakablePin}) {
@@ -26,9 +27,8 @@ protected:
             ball.SetAngle(25 * place);
             if (tops.size() % 2 == 0) ball.SetLocalScale(Vec2(-1.2f, 1.2f));
             Link(tool, ball, tops.back());
-            const bool isPin = tool == Pin || tool == BreakablePin;
-            Link(tool, ball, GlobalSetting::defaultConstraintBody,
-                 isPin ? Vec2(0.1f) : ball.Position() + Vec2(0.5f, 2));
+            const bool endsLocally = !IsLineToWorld({.constraintId = static_cast<int>(tool), .endObject = world});
+            Link(tool, ball, world, endsLocally ? Vec2(0.1f) : ball.Position() + Vec2(0.5f, 2));
             tops.emplace_back(ball);
         }
         tops.emplace_back(SpawnWeightless("Pistol", kHere + Vec2(0, 3)));
@@ -202,7 +202,7 @@ TEST_F(RoundTrip, LastingAfflictionsAreKeptButNeitherAWavesImmortalityNorABandag
 TEST_F(RoundTrip, AWeldedObjectKeepsItsOwnPartsAndLeavesItsCarrierFrozen) {
     Object& beam = play->Spawn("Steel Beam", kHere);
     Object& crate = play->Spawn("Crate", kHere + Vec2(0, 1));
-    // No item that can be welded has parts of its own yet, so the crate is given one.
+    // The crate is given a part without a body.
     for (Object* const owner : {&ItemTemplate("Crate"), &crate}) owner->AddChild("Lid", {0, 0.5f}).Add<Properties>();
     crate.Find("Lid")->SetAngle(40);
     Weld(crate, beam);

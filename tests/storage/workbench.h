@@ -89,7 +89,7 @@ protected:
         return object;
     }
 
-    /// `end` is in the space of `second`, but for a pin in that of `first`.
+    /// `end` is in the space of `second`, but for a pin, or a weld to the world, in that of `first`.
     static void Link(ConstraintToolId tool, Object& first, const Ref<Object>& second, Vec2 end = {0, 0.1f}) {
         GlobalSetting::defaultConstraintController->AddConstraint(first, second, {0.1f, 0}, tool, end, {}, true);
     }
