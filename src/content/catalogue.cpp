@@ -121,11 +121,8 @@ Object& Item::Template() const {
     return made;
 }
 
-std::vector<Item> Items() {
-    std::vector<Item> items;
-    std::copy_if(std::begin(kItems), std::end(kItems), std::back_inserter(items),
-                 [](const Item& item) { return item.build != nullptr; });
-    return items;
+std::span<const Item> Items() {
+    return kItems;
 }
 
 Object& ItemTemplate(std::string_view name) {

@@ -3,6 +3,7 @@
 #include "content/workshop/workshop.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace jovra {
@@ -32,7 +33,7 @@ struct Item {
 };
 
 /// Every built-in item, in the order of the spawn menu.
-std::vector<Item> Items();
+std::span<const Item> Items();
 
 Object& ItemTemplate(std::string_view name);
 
