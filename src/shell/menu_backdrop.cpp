@@ -44,6 +44,11 @@ int ChangeMenuSkins::PickUnplayed() {
     return index;
 }
 
+void BackdropFraming::OnFrame() {
+    Camera& camera = *Get<Camera>();
+    camera.size = std::max(leastHalfView.y, leastHalfView.x / camera.Aspect());
+}
+
 void BackdropCast::OnStart() {
     for (const Ref<Object>& item : Owner().ChildList()) item->SetParent({});
 }

@@ -26,6 +26,14 @@ private:
     std::vector<int> playedScenes_;
 };
 
+/// Draws the camera on its object back on a narrow screen, so that the sides of a backdrop stay in view.
+class BackdropFraming : public Component {
+public:
+    Vec2 leastHalfView; ///< World units.
+
+    void OnFrame() override;
+};
+
 /// Lets its children out into the scene as a backdrop starts, because items expect to be top objects.
 class BackdropCast : public Component {
 public:

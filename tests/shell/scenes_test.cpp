@@ -43,6 +43,8 @@ TEST(MainMenu, EachBackdropShowsOnceInACycleAndLeavesNothingBehind) {
         shown.insert(backdrop->name);
         game.Wait(3.9f);
         std::vector<Ref<Object>> loose = FindTagged(tags::Gib);
+        const bool wrecks = backdrop->name.starts_with("Demolition") || backdrop->name.starts_with("Smash");
+        EXPECT_EQ(loose.size() > 16, wrecks) << backdrop->name;
         for (const Ref<Object>& human : FindTagged(tags::Ragdoll)) loose.push_back(human);
         game.Wait(1.1f);
         Prune(loose);

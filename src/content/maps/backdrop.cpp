@@ -20,7 +20,9 @@ struct CloudBand {
     float scale;
     float distance;
 };
-constexpr CloudBand kCloudBands[] = {{3.4f, 1, 0.92f}, {11, 1.7f, 0.86f}, {23, 2.6f, 0.8f}};
+/// They reach as high as any camera does, so that there is always something to tell its moves by.
+constexpr CloudBand kCloudBands[] = {{3.4f, 1, 0.92f},  {11, 1.7f, 0.86f}, {23, 2.6f, 0.8f},
+                                     {41, 2.2f, 0.74f}, {56, 2.9f, 0.68f}, {75, 2.4f, 0.62f}};
 
 /// Adds layers from the back to the front.
 class BackdropBuilder {

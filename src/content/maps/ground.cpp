@@ -18,6 +18,7 @@ constexpr float kStripSize = 5;
 /// What `BoundScaler` takes off the top of level ground. Slopes lie as much lower, so that the two meet flush.
 constexpr float kTrim = 0.005f;
 
+constexpr float kCornerWidth = 0.5f;
 constexpr float kWallEdgeWidth = 0.04f;
 constexpr Color kWallEdge = Color::Hex(0x1a1c24, 0.55f);
 
@@ -49,20 +50,21 @@ public:
             else if (from.x == to.x)
                 AddWallEdge(from, to);
             else
-                AddSlab({{from.x, kBedrock}, to});
+                AddSlab({{from.x, kBedrock}, to}, first > 0 && IsSloping(first - 1), IsSloping(last));
             first = last;
         }
     }
 
 private:
     bool IsSloping(std::size_t segment) const {
+        if (segment + 1 >= points_.size()) return false;
         const Vec2 run = points_[segment + 1] - points_[segment];
         return run.x != 0 && run.y != 0;
     }
 
     std::size_t EndOfPiece(std::size_t first) const {
         std::size_t last = first + 1;
-        while (IsSloping(first) && last + 1 < points_.size() && IsSloping(last) &&
+        while (IsSloping(first) && IsSloping(last) &&
                Distance(points_[first], points_[last + 1]) <= kStripSize)
             ++last;
         return last;
@@ -76,7 +78,7 @@ private:
         return piece;
     }
 
-    void AddSlab(const Bounds& box) const {
+    void AddSlab(const Bounds& box, bool slopeOnLeft, bool slopeOnRight) const {
         Object& slab = AddPiece();
         Tile(slab, MakeSprite(tiles_.fill), box, order_);
         slab.Add<BoxCollider>(box.Size()).SetMaterial(MaterialOf(Stuff::Ground));
@@ -88,6 +90,18 @@ private:
         const int sunken = tiles_.surface->Height() - kTuftRows;
         AddSurfaceRows(slab, "Surface", 0, sunken, box).masked = true;
         AddSurfaceRows(slab, "Tufts", sunken, kTuftRows, box);
+
+        const float corner = std::min(kCornerWidth, box.Size().x);
+        if (slopeOnLeft) AddCorner(slab, box.min.x, box.min.x + corner);
+        if (slopeOnRight) AddCorner(slab, box.max.x - corner, box.max.x);
+    }
+
+    /// Carries the surface of a slope on into the end of a slab, so that it bends round their corner in one piece.
+    void AddCorner(Object& slab, float left, float right) const {
+        const PaintedGround painted = PaintGround(tiles_, points_, left, right);
+        Object& corner = slab.AddChild("Corner");
+        corner.SetPosition(painted.box.Centre());
+        corner.Add<SpriteRenderer>(MakeSprite(painted.texture), order_ + 2).masked = true;
     }
 
     SpriteRenderer& AddSurfaceRows(Object& slab, std::string name, int firstRow, int rows, const Bounds& box) const {

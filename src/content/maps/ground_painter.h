@@ -19,7 +19,7 @@ struct PaintedGround {
     Bounds box; ///< Where it lies on the map. Below it there is nothing but fill.
 };
 
-/// Paints the ground under the part of `line` that lies between two of its points, bending the surface tile along it.
+/// Paints the ground under the part of `line` that lies between `left` and `right`, bending the surface tile along it.
 PaintedGround PaintGround(const GroundTiles& tiles, std::span<const Vec2> line, float left, float right);
 
 } // namespace jovra

@@ -20,10 +20,8 @@ constexpr Vec2 kTinyStart{7, 2.4f};
 constexpr Vec2 kWaterStart{21.5f, 12};
 
 void AddRotor(Object& map, Vec2 axle, float angle, float degreesPerSecond) {
-    constexpr Vec2 kPostSize{0.5f, 4.2f};
-    Object& post = map.AddChild("Post", axle - Vec2(0, kPostSize.y / 2));
-    post.SetLocalScale(kPostSize);
-    post.Add<SpriteRenderer>(WhiteSprite(), kGroundOrder - 2).color = Color::Hex(0x39414f);
+    map.AddChild("Post", axle)
+        .Add<SpriteRenderer>(LoadSprite("maps/blade/post", {.pivot = {0.5f, 1}}), kGroundOrder - 2);
 
     Object& rotor = map.AddChild("Rotor", axle);
     rotor.tag = tags::Bound;
@@ -132,7 +130,7 @@ MapLoader& AddMapLoader(Object& object) {
     MapLoader& loader = object.Add<MapLoader>();
     loader.dropDownDebugMap = MapLoader::debugMap::Default;
     loader.KeyValuePairs = {
-        Entry("Blade", Blade, kBladeStart, {78, 30}),
+        Entry("Blade", Blade, kBladeStart, {78, 24}),
         Entry("Default", Default, kDefaultStart, {180, 60}),
         Entry("Flatgrass", Flatgrass, kFlatgrassStart, {300, 80}),
         Entry("Mountain", Mountain, kMountainStart, {130, 70}),

@@ -11,6 +11,9 @@ constexpr float kLeftEnd = -160;
 Profile::Profile(float height) : points_{{kLeftEnd, height}} {}
 
 Profile& Profile::Line(Vec2 to) {
+    // Level ground stays one piece, because things that slide can catch on a join.
+    const bool goesOnLevel = points_.size() > 1 && points_.back().y == to.y && points_.end()[-2].y == to.y;
+    if (goesOnLevel) points_.pop_back();
     points_.push_back(to);
     return *this;
 }

@@ -20,7 +20,7 @@ namespace jovra {
 
 namespace {
 
-constexpr float kCameraSize = 2.9f;
+constexpr Vec2 kLeastHalfView{5.1f, 2.9f};
 /// Where the ground's origin lies from the camera: under the half of the screen that the map panel leaves free.
 constexpr Vec3 kStageFromCamera{-2.3f, -1.75f, 10};
 constexpr float kStandingHeight = 0.98f;
@@ -56,13 +56,6 @@ public:
 
     void Cue(float seconds, Object& item, std::string_view message) { cues_.Send(seconds, std::string(message), item); }
 
-    void StackCrates(Vec2 foot, int rows) {
-        constexpr float kPitch = 0.82f;
-        for (int row = 0; row < rows; ++row)
-            for (int place = 0; place < rows - row; ++place)
-                Put("Crate", foot + kPitch * Vec2(place - (rows - row - 1) / 2.0, row + 0.5));
-    }
-
     Object& Finish() { return root_; }
 
 private:
@@ -74,7 +67,7 @@ private:
 
 Object& Stroll() {
     Tableau scene("Stroll", "hills", Profile(0).Level(0));
-    for (const float x : {-2.6f, -1.2f})
+    for (const float x : {-3.1f, -1.9f})
         scene.Put("Human", {x, kStandingHeight}).Get<AnimationController>()->animationName =
             human_animation::WalkPermanently;
     scene.Throw("Rubber Ball", {-0.4f, 1.6f}, {0.6f, 0});
@@ -83,8 +76,10 @@ Object& Stroll() {
 
 Object& Demolition() {
     Tableau scene("Demolition", "flatgrass", Profile(0).Level(0));
-    scene.StackCrates({0.2f, 0}, 3);
-    scene.Cue(0, scene.Throw("Grenade", {-3.2f, 1.5f}, {2.2f, 3}), messages::Active);
+    scene.Cue(0.5f, scene.Put("Explosive Barrel", {-0.3f, 0.47f}), messages::Active);
+    for (const Vec2& at : {Vec2(-1.3f, 0.41f), Vec2(0.7f, 0.41f), Vec2(-1.2f, 1.22f), Vec2(0.6f, 1.22f), Vec2(-0.3f, 2.2f)})
+        scene.Put("Crate", at);
+    scene.Put("Plank", {-0.3f, 1.71f});
     return scene.Finish();
 }
 
@@ -99,10 +94,10 @@ Object& Marble() {
 
 Object& Tumble() {
     Tableau scene("Tumble", "stairs", Profile(2).Level(-1.8f).Steps(5, {0.6f, -0.4f}));
-    scene.Throw("Human", {-2.6f, 2.9f}, {2.8f, 0.5f}, -70);
+    scene.Throw("Human", {-3.6f, 3}, {4.2f, 2}, -115);
     for (int i = 0; i < 12; ++i) {
         const Vec2 from = Vec2(-4, 3) + static_cast<float>(i) * Vec2(-0.35f, 0.25f);
-        scene.Put(Shared(Marble), from).Get<Body>()->SetVelocity({2.4f, 0});
+        scene.Put(Shared(Marble), from).Get<Body>()->SetVelocity({3.6f, 0});
     }
     return scene.Finish();
 }
@@ -117,8 +112,8 @@ Object& Bonfire() {
 
 Object& Smash() {
     Tableau scene("Smash", "skate", Profile(3).Level(-6).Ramp({-1.5f, 0}));
-    for (const float x : {0.2f, 0.9f, 1.6f}) scene.Put("Glass Pane", {x, 0.85f});
-    scene.Throw("Concrete Block", {-9, 3}, {8, 4}, 30);
+    for (const float x : {-0.9f, -0.2f, 0.5f}) scene.Put("Glass Pane", {x, 0.85f});
+    scene.Throw("Concrete Block", {-9.6f, 3}, {7.4f, 4.4f}, 30);
     return scene.Finish();
 }
 
@@ -137,7 +132,7 @@ UISmoothSlide& AddCover(const SceneFrame& frame) {
 
 void AddMenuBackdrops(const SceneFrame& frame) {
     Object& hub = frame.camera.Owner();
-    frame.camera.size = kCameraSize;
+    hub.Add<BackdropFraming>().leastHalfView = kLeastHalfView;
     AddWorldServices(frame.registry, hub);
 
     Object& director = NewObject("Backdrops");

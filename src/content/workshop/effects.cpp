@@ -38,10 +38,10 @@ void MakeTintable(Object& effect, Color color) {
 
 Object& DebrisBurst() {
     Object& burst = NewEffect("Debris Burst", {.sprites = {"particles/chip_1", "particles/chip_2", "particles/square"},
-                                               .burst = {26, 34},
+                                               .burst = {34, 44},
                                                .life = {0.7f, 1.6f},
                                                .speed = {0.6f, 3.6f},
-                                               .size = {0.04f, 0.11f},
+                                               .size = {0.03f, 0.075f},
                                                .angle = {0, 360},
                                                .spin = {-500, 500},
                                                .gravity = 0.9f,

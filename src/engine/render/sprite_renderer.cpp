@@ -39,8 +39,14 @@ bool SpriteMask::ApplyTo(Painter& painter) const {
     if (!shape) return false;
 
     const bool stretched = renderer && renderer->sprite && renderer->fit != SpriteFit::Simple;
-    painter.SetMask(*shape, stretched ? renderer->UnflippedBounds() : shape->LocalBounds(),
-                    Affine::Of(painter.PoseOf(Owner())) * (renderer ? renderer->Flip() : Affine{}));
+    const Affine toWorld = Affine::Of(painter.PoseOf(Owner())) * (renderer ? renderer->Flip() : Affine{});
+    Bounds area = stretched ? renderer->UnflippedBounds() : shape->LocalBounds();
+    if (stretched && renderer->fit == SpriteFit::Tiled) {
+        // Tiled pieces are laid edge to edge. A mask that faded on that very edge would leave a hairline between them.
+        painter.SetTransform(toWorld);
+        area = Bounds::Around(area.Centre(), area.Size() + 1 / painter.PixelsPerUnit());
+    }
+    painter.SetMask(*shape, area, toWorld);
     return true;
 }
 

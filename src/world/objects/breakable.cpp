@@ -1,5 +1,6 @@
 #include "world/objects/breakable.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/particles/particle_system.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr float kPaintReach = 0.2f;
 constexpr Vec3 kPaintScale{0.3f, 0.3f, 0.3f};
 constexpr Color kPaintThickening{0, 0, 0, 0.3f};
+constexpr Color kCharred{0.22f, 0.22f, 0.26f, 1};
 
 bool GoesWithParent(const Object& child) {
     return child.tag == tags::Editor || child.tag == tags::Particle || child.tag == tags::EffectParticle ||
@@ -86,7 +88,8 @@ void Breakable::Break(bool breakExp) {
     OnBreak.Raise();
     if (paintOnBreak) PaintCloseObjects(Owner().Position());
     ReleaseChildren();
-    EmitSound(RandomClip(breakSounds), Owner().Position3());
+    if (const Ref<AudioSource> sound = EmitSound(RandomClip(breakSounds), Owner().Position3()))
+        sound->group = GlobalSetting::effectsAudioMixerGroup;
     if (onDestroyEffect) PlayBurst();
     if (gibsContainer) ScatterGibs(breakExp);
     Destroy(Owner());
@@ -113,6 +116,9 @@ void Breakable::PlayBurst() const {
 
     const Ref<ParticleSystem> particles = burst.Get<ParticleSystem>();
     if (const Ref<SpriteRenderer> renderer = Get<SpriteRenderer>()) particles->settings.shape.sprite = renderer->sprite;
+    if (properties_)
+        for (const Ref<ParticleSystem>& layer : burst.GetAllBelow<ParticleSystem>())
+            layer->settings.color = layer->settings.color * Lerp(kWhite, kCharred, properties_->BurnLevel());
     particles->Play();
 }
 

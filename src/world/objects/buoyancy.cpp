@@ -15,6 +15,9 @@ constexpr Vec2 kSizeWithoutSprite{0.3f, 0.3f};
 
 /// The share of its speed that a body under water loses in a second, roughly.
 constexpr float kDrag = 2.5f;
+/// So much more for each unit a second, or wood that has dived would shoot out again like a cork.
+constexpr float kDragPerSpeed = 0.7f;
+constexpr float kMostDrag = 12;
 
 /// The lift on a body that is wholly under water, as a share of its weight.
 float LiftOnLayer(int layer) {
@@ -37,6 +40,7 @@ void Carry(Body& body, float surface) {
     const Vec2 centre = body.WorldCentreOfMass();
     const Vec2 velocity = body.Velocity();
     const float spin = Radians(body.AngularVelocity());
+    const float drag = std::min(kDrag + kDragPerSpeed * Length(velocity), kMostDrag);
     const float cellMass = body.Mass() / (kSamplesPerSide * kSamplesPerSide);
 
     Vec2 force;
@@ -46,7 +50,7 @@ void Carry(Body& body, float surface) {
             const Vec2 point = object.PointToWorld(extent.min + (Vec2(column, row) + 0.5f) * cell);
             const Vec2 arm = point - centre;
             const float wetness = Clamp01((surface - point.y) / cellHeight + 0.5f);
-            const Vec2 push = (lift - (velocity + Vec2(-arm.y, arm.x) * spin) * kDrag) * cellMass * wetness;
+            const Vec2 push = (lift - (velocity + Vec2(-arm.y, arm.x) * spin) * drag) * cellMass * wetness;
             force += push;
             torque += Cross(arm, push);
         }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
+#include "world/objects/properties.h"
 
 namespace jovra {
 
@@ -10,6 +11,7 @@ namespace {
 /// The smoke and sparks of the template suit a fire of this many flames a second.
 constexpr float kUsualRate = 4;
 constexpr float kDyingSpeedUp = 5;
+constexpr float kDousedSpeedUp = 24;
 
 } // namespace
 
@@ -28,7 +30,9 @@ void Flames::OnFrame() {
     ParticleSystem& flames = *Get<ParticleSystem>();
     if (flames.IsEmitting()) return;
     Get<AudioSource>()->Stop();
-    for (Particle& flame : flames.Particles()) flame.age += kDyingSpeedUp * Time().dt;
+    const Ref<Properties> fuel = Owner().Parent() ? Owner().Parent()->Get<Properties>() : nullptr;
+    const float speedUp = fuel && fuel->isUnderWater ? kDousedSpeedUp : kDyingSpeedUp;
+    for (Particle& flame : flames.Particles()) flame.age += speedUp * Time().dt;
 }
 
 } // namespace jovra

@@ -145,6 +145,10 @@ void Properties::RemoveConstraint(const Ref<Joint>& joint) {
     if (record != constraints.end()) constraints.erase(record);
 }
 
+void Properties::debugActivate() {
+    Owner().Send(messages::Active);
+}
+
 void Properties::SetMaterial() {
     thisMaterial = CopyMaterial(GlobalSetting::defaultMaterial);
     if (meltMap) thisMaterial->SetTexture(material_keys::kMeltMap, meltMap);

@@ -93,6 +93,9 @@ public:
     void GetJoints();
     void RemoveConstraint(const Ref<Joint>& joint);
 
+    /// For debugging: switches the device on its object, as the player's button does.
+    void debugActivate();
+
     /// Gives it, and the sprites below it, a fresh material.
     void SetMaterial();
     /// Puts a changed `meltMap` into effect.

@@ -52,6 +52,20 @@ TEST_F(Drawing, SlicingStretchesTheMiddleAndTilingRepeatsIt) {
     }
 }
 
+TEST_F(Drawing, MaskedBandsOnTiledNeighboursMeetWithoutAHairline) {
+    constexpr float kJoin = 0.02f; // Nearly through the middle of a pixel.
+    for (const float side : {-1.f, 1.f}) {
+        SpriteRenderer& slab = Square(kRed, {kJoin + side, 0});
+        SpriteRenderer& band = Show(slab.Owner().AddChild("Band"), Stripes({kGreen}), 2);
+        slab.fit = band.fit = SpriteFit::Tiled;
+        slab.size = band.size = {2, 2};
+        slab.Owner().Add<SpriteMask>();
+        band.masked = true;
+    }
+    Shoot();
+    EXPECT_TRUE(Shows(At(kJoin, 0), kGreen));
+}
+
 TEST_F(Drawing, PixelsStayHardButTheirSeamsGlide) {
     Object& object = Show(NewObject("Edge"), Stripes({kBlack, kWhite}), 4).Owner();
     object.SetAngle(20);

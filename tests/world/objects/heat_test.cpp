@@ -91,7 +91,10 @@ TEST_F(HeatTest, WaterPutsOutAndFloatsWoodAndHissesRoundSinkingSteel) {
     ASSERT_TRUE(splash);
     EXPECT_NEAR(splash->Position().y, 9.5f, 0.02f);
 
-    world.RunFor(8);
+    for (int i = 0; i < 80; ++i) {
+        world.RunFor(0.1f);
+        EXPECT_LT(crate.Owner().Position().y, 9.8f) << "it leaps out again";
+    }
     EXPECT_NEAR(crate.Owner().Position().y, 9.45f, 0.15f);
     EXPECT_LT(beam.Owner().Position().y, 0.3f);
     EXPECT_TRUE(beam.Get<Splash>()->isUnderWater);
