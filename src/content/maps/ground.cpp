@@ -64,9 +64,7 @@ private:
 
     std::size_t EndOfPiece(std::size_t first) const {
         std::size_t last = first + 1;
-        while (IsSloping(first) && IsSloping(last) &&
-               Distance(points_[first], points_[last + 1]) <= kStripSize)
-            ++last;
+        while (IsSloping(first) && IsSloping(last) && Distance(points_[first], points_[last + 1]) <= kStripSize) ++last;
         return last;
     }
 

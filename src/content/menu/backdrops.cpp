@@ -77,7 +77,8 @@ Object& Stroll() {
 Object& Demolition() {
     Tableau scene("Demolition", "flatgrass", Profile(0).Level(0));
     scene.Cue(0.5f, scene.Put("Explosive Barrel", {-0.3f, 0.47f}), messages::Active);
-    for (const Vec2& at : {Vec2(-1.3f, 0.41f), Vec2(0.7f, 0.41f), Vec2(-1.2f, 1.22f), Vec2(0.6f, 1.22f), Vec2(-0.3f, 2.2f)})
+    for (const Vec2& at :
+         {Vec2(-1.3f, 0.41f), Vec2(0.7f, 0.41f), Vec2(-1.2f, 1.22f), Vec2(0.6f, 1.22f), Vec2(-0.3f, 2.2f)})
         scene.Put("Crate", at);
     scene.Put("Plank", {-0.3f, 1.71f});
     return scene.Finish();

@@ -84,16 +84,17 @@ Object& Fire() {
 /// `Splash` sizes the root and the first two children; their sizes over life bring those figures down to scale.
 Object& SplashEffect() {
     constexpr Color kFoam = Color::Hex(0xeafaff, 0.9f);
-    Object& splash = NewEffect("Splash", {.sprites = {LoadSprite("effects/spray", {.pivot = {0.5f, 0.12f}, .smooth = true})},
-                                          .burst = 7,
-                                          .shape = {.scale = {1, 0.05f}},
-                                          .spread = 40,
-                                          .life = {0.4f, 0.65f},
-                                          .angle = {-14, 14},
-                                          .gravity = 0.15f,
-                                          .sizeOverLife = {0.15f, 0.45f, 0.55f, 0.55f},
-                                          .color = kFoam,
-                                          .alphaOverLife = {1, 1, 0.6f, 0}});
+    Object& splash =
+        NewEffect("Splash", {.sprites = {LoadSprite("effects/spray", {.pivot = {0.5f, 0.12f}, .smooth = true})},
+                             .burst = 7,
+                             .shape = {.scale = {1, 0.05f}},
+                             .spread = 40,
+                             .life = {0.4f, 0.65f},
+                             .angle = {-14, 14},
+                             .gravity = 0.15f,
+                             .sizeOverLife = {0.15f, 0.45f, 0.55f, 0.55f},
+                             .color = kFoam,
+                             .alphaOverLife = {1, 1, 0.6f, 0}});
     AddEffectLayer(splash, "Foam",
                    {.sprites = {"effects/foam"},
                     .burst = 1,
