@@ -89,7 +89,7 @@ ParticleSettings Shrapnel(float radius) {
 Object& NewBlast(std::string name, float radius, float seconds) {
     Object& blast = NewEffect(std::move(name), Fireball(radius, seconds));
     AddEffectLayer(blast, "Smoke", Smoke(radius, 1.6f + seconds * 1.6f));
-    AddEffectLayer(blast, "Star", Star(radius * 2.4f));
+    AddEffectLayer(blast, "Star", Star(radius * 1.7f));
     AddEffectLayer(blast, "Glow", Glow(radius * 6, Color::Hex(0xff9a40, 0.8f), seconds * 0.55f));
     AddEffectLayer(blast, "Shock", Shock(radius * 6, kWhite.WithAlpha(0.5f), 0.3f));
     AddEffectLayer(blast, "Shrapnel", Shrapnel(radius));
@@ -127,6 +127,39 @@ Object& NewWave(std::string name, Collider& (*addShape)(Object&)) {
 
 Object& SmallBlast() {
     return NewBlast("Blast", 1.3f, 0.85f);
+}
+
+Object& SharpBlast() {
+    Object& blast = NewBlast("Sharp Blast", 1.05f, 0.45f);
+    AddEffectLayer(blast, "Ring", Shock(8, Color::Hex(0xffb060), 0.28f));
+    ParticleSettings fragments = Sparks(70, {18, 38}, 360);
+    fragments.life = {0.12f, 0.3f};
+    fragments.height = 0.04f;
+    AddEffectLayer(blast, "Fragments", fragments);
+    return blast;
+}
+
+Object& MineBlast() {
+    Object& blast = NewBlast("Mine Blast", 0.8f, 0.6f);
+    ParticleSettings earth = Smoke(1, 2.2f);
+    earth.burst = 46;
+    earth.delay = 0;
+    earth.shape.outward = false;
+    earth.direction = 90;
+    earth.spread = 34;
+    earth.speed = {3, 24};
+    earth.gravity = 0.35f;
+    earth.color = Color::Hex(0x5a4630);
+    earth.colorTo = Color::Hex(0xa89070);
+    AddEffectLayer(blast, "Earth", earth);
+
+    ParticleSettings clods = Shrapnel(8);
+    clods.direction = 90;
+    clods.spread = 60;
+    clods.speed = {4, 11};
+    clods.colorOverLife = {Color::Hex(0xb07a43), Color::Hex(0x85552f), Color::Hex(0x85552f), Color::Hex(0x85552f, 0)};
+    AddEffectLayer(blast, "Clods", clods);
+    return blast;
 }
 
 Object& LargeBlast() {

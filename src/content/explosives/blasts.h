@@ -6,6 +6,8 @@ namespace jovra {
 
 // How blasts look.
 Object& SmallBlast();
+Object& SharpBlast();
+Object& MineBlast();
 Object& LargeBlast();
 Object& FuelBlast();
 Object& HugeBlast();

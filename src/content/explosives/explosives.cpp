@@ -88,31 +88,37 @@ Object& NewGrenade(std::string name, std::string_view sprite, const PixelShape& 
 
 Object& Grenade() {
     Object& grenade = NewGrenade("Grenade", "explosives/grenade", shapes::Capsule{2, 3, 10, 13});
-    AddCharge(grenade,
-              {.radius = 5, .power = 3.5f, .damage = 45, .heat = 22, .fuse = 3, .fuseSound = "explosives/pin"});
+    AddCharge(grenade, {.radius = 5, .power = 10, .damage = 45, .heat = 22, .fuse = 3, .fuseSound = "explosives/pin"});
     AddFuseSparks(AddArmedLook(grenade), {7, 1});
     return grenade;
 }
 
 Object& FlashGrenade() {
     Object& grenade = NewGrenade("Flash Grenade", "explosives/flash_grenade", shapes::Box{3, 3, 8, 15});
-    AddCharge(grenade, {.radius = 9,
-                        .power = 0.4f,
-                        .damage = 0.2f,
-                        .heat = 1,
-                        .fuse = 2,
-                        .effect = FlashBlast,
-                        .sound = "explosives/flash_bang",
-                        .fuseSound = "explosives/pin"})
-        .flash = true;
+    Detonator& detonator = AddCharge(grenade, {.radius = 9,
+                                               .power = 0.15f,
+                                               .damage = 0.05f,
+                                               .heat = 0.3f,
+                                               .fuse = 2,
+                                               .effect = FlashBlast,
+                                               .sound = "explosives/flash_bang",
+                                               .fuseSound = "explosives/pin"});
+    detonator.flash = true;
+    detonator.raysCount = 300; // So close together that none of the heads in reach falls between two.
     AddFuseSparks(AddArmedLook(grenade), {7, 1});
     return grenade;
 }
 
 Object& ImpactGrenade() {
     Object& grenade = NewGrenade("Impact Grenade", "explosives/impact_grenade", shapes::Circle{7, 9.5f, 5.8f});
-    AddCharge(grenade,
-              {.radius = 4, .power = 4.5f, .damage = 40, .heat = 15, .fuse = 3, .fuseSound = "explosives/pin"});
+    AddCharge(grenade, {.radius = 4,
+                        .power = 13,
+                        .damage = 40,
+                        .heat = 15,
+                        .fuse = 3,
+                        .effect = SharpBlast,
+                        .sound = "explosives/sharp_blast",
+                        .fuseSound = "explosives/pin"});
     AddWarningLight(AddArmedLook(grenade), {7, 3}, 0.4f, 0.25f);
     DetonateAbove(grenade, 9);
     return grenade;
@@ -127,11 +133,12 @@ Object& StickyCharge() {
                                                .burns = false,
                                                .floats = false});
     AddCharge(charge, {.radius = 6,
-                       .power = 6,
+                       .power = 17,
                        .damage = 80,
                        .heat = 25,
                        .fuse = 4,
                        .effect = LargeBlast,
+                       .sound = "explosives/large_blast",
                        .fuseSound = "explosives/timer"});
     AddWarningLight(AddArmedLook(charge), {13.5f, 3.5f}, 0.5f, 0.5f);
     charge.Add<Sticky>();
@@ -144,8 +151,14 @@ Object& LandMine() {
                               .shapes = {shapes::Polygon{{{0, 9}, {0, 6}, {7, 2}, {17, 2}, {24, 6}, {24, 9}}}},
                               .tag = tags::Weapon,
                               .grip = Vec2(12, 5)});
-    AddCharge(mine,
-              {.radius = 4, .power = 5, .damage = 70, .heat = 14, .fuse = 0.3f, .fuseSound = "explosives/mine_click"});
+    AddCharge(mine, {.radius = 4,
+                     .power = 9,
+                     .damage = 70,
+                     .heat = 14,
+                     .fuse = 0.3f,
+                     .effect = MineBlast,
+                     .sound = "explosives/mine_blast",
+                     .fuseSound = "explosives/mine_click"});
     AddWarningLight(AddArmedLook(mine), {12, 5.5f}, 0.5f, 0.1f);
     AddZone(mine, "Plate", shapes::Box{6, -1, 12, 4});
     mine.Add<LandMineDetonate>();
@@ -155,7 +168,7 @@ Object& LandMine() {
 Object& ExplosiveBarrel() {
     Object& barrel = NewProp("Explosive Barrel", {.sprite = "explosives/explosive_barrel", .floats = true});
     AddCharge(barrel, {.radius = 7,
-                       .power = 8,
+                       .power = 16,
                        .damage = 60,
                        .heat = 110,
                        .fuse = 1.5f,
@@ -173,7 +186,7 @@ Object& HeavyBomb() {
                        .shapes = {shapes::Polygon{{{0, 2}, {50, 2}, {62, 7}, {68, 15}, {62, 23}, {50, 28}, {0, 28}}}},
                        .centreOfMass = Vec2(40, 15)});
     AddCharge(bomb, {.radius = 16,
-                     .power = 30,
+                     .power = 40,
                      .damage = 300,
                      .heat = 300,
                      .fuse = 5,
@@ -192,7 +205,13 @@ Object& RocketRound() {
     properties.gravity = false;
 
     // It leaves the tube armed, so that one which meets nothing bursts in the end.
-    AddCharge(rocket, {.radius = 5, .power = 6, .damage = 70, .heat = 35, .fuse = 8, .effect = LargeBlast})
+    AddCharge(rocket, {.radius = 5,
+                       .power = 9,
+                       .damage = 70,
+                       .heat = 35,
+                       .fuse = 8,
+                       .effect = LargeBlast,
+                       .sound = "explosives/large_blast"})
         .activationInput = 1;
     DetonateAbove(rocket, 6);
     rocket.Add<Rocket>().wings = AddPart(rocket, "Fins", {.sprite = "firearms/rocket_fins", .at = {4, 4}});

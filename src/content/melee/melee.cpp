@@ -138,6 +138,21 @@ Object& EnergyBlade() {
                              .material = saber.bladeMaterial});
     saber.blade = blade;
     AddBlade(hilt, blade, {3, 1, 3, 42}, 90);
+    Object& halo = AddPart(
+        blade, "Halo", {.sprite = "blasts/glow", .at = {4.5f, 22}, .order = -1, .material = MakeUnlitMaterial(0.5f)});
+    halo.SetLocalScale(Vec2(0.28f, 0.75f));
+    halo.Get<SpriteRenderer>()->color = Color::Hex(0xff6a10, 0.8f);
+    AddEffectLayer(blade, "Embers",
+                   {.rate = 14,
+                    .loop = true,
+                    .shape = {.size = {0.06f, 0.8f}},
+                    .life = {0.3f, 0.7f},
+                    .speed = {0.1f, 0.4f},
+                    .size = 0.025f,
+                    .gravity = -0.1f,
+                    .colorOverLife = {Color::Hex(0xfffbe0), Color::Hex(0xf7ab4f), Color::Hex(0xe07b24, 0)},
+                    .lit = false},
+                   AtPixel(blade, {4.5f, 22}));
     AddSound(blade, "Ignition", {.clip = "blades/energy_ignite", .playOnEnable = true, .followsTimeScale = true});
     AddSound(blade, "Hum", {.clip = "blades/energy_hum", .loop = true, .playOnEnable = true, .followsTimeScale = true});
     return hilt;

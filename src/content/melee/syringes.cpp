@@ -9,16 +9,16 @@ namespace {
 Object& NewSyringe(std::string name, std::string_view effect, Color fluid) {
     Object& barrel = NewProp(std::move(name), {.sprite = "blades/syringe",
                                                .stuff = Stuff::Glass,
-                                               .shapes = {shapes::Box{1, 8, 7, 18}},
-                                               .grip = Vec2(4.5f, 17),
+                                               .shapes = {shapes::Box{1, 12, 7, 18}},
+                                               .grip = Vec2(4.5f, 21),
                                                .order = kBladeOrder});
     auto& syringe = barrel.Add<Syringe>();
     syringe.effectName = effect;
-    Sharpen(syringe, barrel, {3, 1, 3, 7});
+    Sharpen(syringe, barrel, {3, 1, 3, 11});
 
     Object& contents =
         AddPart(barrel, "Fluid",
-                {.sprite = "blades/syringe_fluid", .at = {4.5f, 14}, .order = -1, .material = MakeUnlitMaterial(0.2f)});
+                {.sprite = "blades/syringe_fluid", .at = {4.5f, 18}, .order = -1, .material = MakeUnlitMaterial(0.2f)});
     syringe.fluidRenderer = contents.Get<SpriteRenderer>();
     syringe.fluidRenderer->color = fluid;
     return barrel;

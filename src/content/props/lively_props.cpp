@@ -44,6 +44,12 @@ Object& Meltwater() {
     return melt;
 }
 
+/// The quiet sound of something that is always running, heard only from nearby.
+void AddHum(Object& prop, std::string_view clip) {
+    AddSound(prop, "Hum",
+             {.clip = clip, .loop = true, .playOnEnable = true, .followsTimeScale = true, .minDistance = 5});
+}
+
 } // namespace
 
 Object& Bottle() {
@@ -121,8 +127,11 @@ Object& Snowball() {
 
 Object& Cooler() {
     Object& cooler = NewProp("Cooler", {.sprite = "props/cooler", .tag = tags::Mechanic});
-    Object& zone = AddZone(cooler, "Cold", shapes::Box{0, -40, 52, 42}).Owner();
-    zone.Add<JovraCooler>().freezeIgnore = cooler;
+    // The housing warms what lies on it. It takes four zones to hold that at the -20 on the display.
+    for (const float height : {40.f, 28.f, 18.f, 10.f}) {
+        Object& zone = AddZone(cooler, "Cold", shapes::Box{0, -height, 52, height + 2}).Owner();
+        zone.Add<JovraCooler>().freezeIgnore = cooler;
+    }
     AddEffectLayer(cooler, "Mist",
                    {.sprites = {"blasts/puff_1", "blasts/puff_2"},
                     .rate = 12,
@@ -136,9 +145,10 @@ Object& Cooler() {
                     .angle = {0, 360},
                     .sizeOverLife = {0.5f, 1.2f},
                     .color = Color::Hex(0xc2f2f5),
-                    .alphaOverLife = {0, 0.3f, 0.18f, 0},
+                    .alphaOverLife = {0, 0.55f, 0.3f, 0},
                     .scaleWithObject = true},
                    AtPixel(cooler, {26, 0}));
+    AddHum(cooler, "props/cooler_hum");
     return cooler;
 }
 
@@ -190,6 +200,7 @@ Object& Spinner() {
     spinner.Get<Properties>()->gravity = false;
     spinner.Get<Body>()->SetDrag(30);
     spinner.Add<Spinning>();
+    AddHum(spinner, "props/spinner_gears");
     return spinner;
 }
 

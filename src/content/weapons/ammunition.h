@@ -23,5 +23,8 @@ Object& SeekerFlash();
 
 Object& BrassShell();
 Object& ShotgunShell();
+Object& SpentCell();
+Object& SpentCapacitor();
+Object& SeekerCasing();
 
 } // namespace jovra

@@ -72,7 +72,8 @@ Object& Revolver() {
     Object& revolver = NewWeapon("Revolver", {.sprite = "firearms/revolver",
                                               .outline = {{4, 1}, {26, 1}, {26, 6}, {8, 10}, {8, 15}, {0, 15}},
                                               .grip = {4, 10}});
-    Gun& gun = AddGun(revolver, {.muzzle = {26, 3.5f}, .sound = "firearms/revolver", .bullet = HeavyBullet});
+    Gun& gun = AddGun(
+        revolver, {.muzzle = {26, 3.5f}, .ejector = Vec2(9, 5), .sound = "firearms/revolver", .bullet = HeavyBullet});
     gun.damage = 95;
     gun.penetration = 110;
     gun.recoil = -170;
@@ -193,8 +194,12 @@ Object& Railgun() {
                               .outline = {{0, 5}, {12, 2}, {61, 3}, {61, 12}, {29, 12}, {15, 18}, {1, 14}},
                               .grip = {13, 14},
                               .light = true});
-    Gun& gun =
-        AddGun(railgun, {.muzzle = {62, 7.5f}, .sound = "firearms/railgun", .bullet = RailSlug, .flash = RailFlash});
+    Gun& gun = AddGun(railgun, {.muzzle = {62, 7.5f},
+                                .ejector = Vec2(20, 5),
+                                .sound = "firearms/railgun",
+                                .bullet = RailSlug,
+                                .flash = RailFlash,
+                                .shell = SpentCapacitor});
     gun.damage = 400;
     gun.penetration = 2400;
     gun.recoil = -1500;
@@ -214,8 +219,12 @@ Object& LaserGun() {
                                             .outline = {{2, 1}, {20, 2}, {30, 6}, {20, 10}, {11, 11}, {9, 17}, {3, 17}},
                                             .grip = {7, 12},
                                             .light = true});
-    Gun& gun =
-        AddGun(laser, {.muzzle = {30, 6}, .sound = "firearms/laser_gun", .bullet = LaserBolt, .flash = LaserFlash});
+    Gun& gun = AddGun(laser, {.muzzle = {30, 6},
+                              .ejector = Vec2(9, 3),
+                              .sound = "firearms/laser_gun",
+                              .bullet = LaserBolt,
+                              .flash = LaserFlash,
+                              .shell = SpentCell});
     gun.damage = 30;
     gun.recoil = -12;
     gun.shootingDelay = 0.2f;
@@ -233,13 +242,17 @@ Object& GuidedGun() {
                                  .outline = {{0, 5}, {11, 1}, {20, 1}, {38, 7}, {38, 11}, {27, 18}, {7, 18}, {0, 14}},
                                  .grip = {10, 14},
                                  .light = true});
-    Gun& gun = AddGun(guided,
-                      {.muzzle = {38, 9}, .sound = "firearms/guided_gun", .bullet = SeekerRound, .flash = SeekerFlash});
+    Gun& gun = AddGun(guided, {.muzzle = {38, 9},
+                               .ejector = Vec2(20, 8),
+                               .sound = "firearms/guided_gun",
+                               .bullet = SeekerRound,
+                               .flash = SeekerFlash,
+                               .shell = SeekerCasing});
     gun.damage = 80;
     gun.bulletsPerShot = 3;
     gun.recoil = -90;
     gun.shootingDelay = 0.55f;
-    gun.spread = 2;
+    gun.spread = 4;
     gun.bulletForce = 0.06f;
 
     Blink(AddShootingClip(guided, 0.4f),

@@ -74,12 +74,22 @@ Object& DebrisHit() {
     return hit;
 }
 
-Object& LaserHit() {
+Object& NewEnergyHit(std::string name, Color color, float glowSize, std::string_view sound) {
     ParticleSettings sparks = Sparks({10, 14}, {1.5f, 6}, 360);
-    sparks.colorOverLife = {kWhite, kCyan, kCyan.WithAlpha(0)};
-    Object& hit = NewEffect("Laser Hit", sparks);
-    AddEffectLayer(hit, "Glow", Glow(1.1f, kCyan, 0.35f));
-    AddEffectSound(hit, "firearms/sizzle");
+    sparks.colorOverLife = {kWhite, color, color.WithAlpha(0)};
+    Object& hit = NewEffect(std::move(name), sparks);
+    AddEffectLayer(hit, "Glow", Glow(glowSize, color, 0.35f));
+    AddEffectSound(hit, sound);
+    return hit;
+}
+
+Object& LaserHit() {
+    return NewEnergyHit("Laser Hit", kCyan, 1.1f, "firearms/sizzle");
+}
+
+Object& SeekerHit() {
+    Object& hit = NewEnergyHit("Seeker Hit", kLime, 0.6f, "firearms/seeker_pop");
+    AddEffectLayer(hit, "Ring", Shock(0.8f, kLime, 0.25f));
     return hit;
 }
 
@@ -141,15 +151,15 @@ Object& NewBullet(std::string name, float speed, const Streak& streak) {
 } // namespace
 
 Object& LightBullet() {
-    return NewBullet("Bullet", 70, {kTracer, 3, 0.035f});
+    return NewBullet("Bullet", 70, {Color::Hex(0xffb030), 4.5f, 0.045f});
 }
 
 Object& HeavyBullet() {
-    return NewBullet("Heavy Bullet", 95, {Color::Hex(0xfff4d0), 4.5f, 0.08f});
+    return NewBullet("Heavy Bullet", 95, {kTracer, 6, 0.09f});
 }
 
 Object& Pellet() {
-    return NewBullet("Pellet", 62, {Color::Hex(0xf7ab4f), 2, 0.025f});
+    return NewBullet("Pellet", 62, {Color::Hex(0xf08a30), 3, 0.03f});
 }
 
 Object& RailSlug() {
@@ -164,9 +174,10 @@ Object& LaserBolt() {
 }
 
 Object& SeekerRound() {
-    Object& seeker = NewProjectile<ProtoBullet>("Seeker", 17, {kLime, 1.6f, 0.3f}).Owner();
-    AddHead(seeker, "firearms/seeker");
-    return seeker;
+    auto& seeker = NewProjectile<ProtoBullet>("Seeker", 14, {kLime, 1.2f, 0.3f});
+    seeker.HitEffectSpark = Shared(SeekerHit);
+    AddHead(seeker.Owner(), "firearms/seeker");
+    return seeker.Owner();
 }
 
 } // namespace jovra

@@ -141,13 +141,25 @@ Object& SeekerFlash() {
 }
 
 Object& BrassShell() {
-    Object& shell = NewShell("Shell", "firearms/shell_brass", 0.07f);
+    Object& shell = NewShell("Shell", "firearms/shell_brass", 0.08f);
     AddEffectSound(shell, "firearms/shell");
     return shell;
 }
 
 Object& ShotgunShell() {
     return NewShell("Shotgun Shell", "firearms/shell_red", 0.1f);
+}
+
+Object& SpentCell() {
+    return NewShell("Spent Cell", "firearms/shell_cell", 0.09f);
+}
+
+Object& SpentCapacitor() {
+    return NewShell("Spent Capacitor", "firearms/shell_coil", 0.14f);
+}
+
+Object& SeekerCasing() {
+    return NewShell("Seeker Casing", "firearms/shell_green", 0.1f);
 }
 
 } // namespace jovra

@@ -104,23 +104,32 @@ Object& AirStream() {
                   {.rate = 9, .spread = 14, .life = 0.35f, .speed = 14, .color = kClear, .collision = spent});
     AddEffectLayer(stream, "Streaks",
                    {.sprites = {"blasts/streak"},
-                    .rate = 70,
+                    .rate = 110,
                     .loop = true,
                     .shape = {.size = {0, 0.12f}},
                     .spread = 16,
                     .life = {0.2f, 0.4f},
                     .speed = {11, 16},
                     .size = 0.05f,
-                    .height = 0.02f,
+                    .height = 0.035f,
                     .turbulence = 14,
                     .stretch = 0.03f,
-                    .alphaOverLife = {0.8f, 0.6f, 0},
+                    .alphaOverLife = {1, 0.8f, 0},
                     .collision = Splashing(false)});
-    ParticleSettings haze = Cloud(25, {10, 14}, 0.8f);
+    ParticleSettings haze = Cloud(45, {10, 14}, 0.9f);
     haze.life = 0.4f;
-    haze.alphaOverLife = {0.2f, 0.1f, 0};
+    haze.alphaOverLife = {0.4f, 0.2f, 0};
     haze.collision = Splashing(false);
     AddEffectLayer(stream, "Haze", haze);
+
+    ParticleSettings leaves = Cloud(7, {7, 12}, 0.11f);
+    leaves.sprites = {"blasts/leaf"};
+    leaves.spread = 24;
+    leaves.spin = {-900, 900};
+    leaves.turbulence = 20;
+    leaves.sizeOverLife = {1, 1, 1, 0.4f};
+    leaves.collision = Splashing(false);
+    AddEffectLayer(stream, "Leaves", leaves);
     return stream;
 }
 

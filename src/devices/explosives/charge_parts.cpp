@@ -10,7 +10,8 @@
 namespace jovra {
 
 void DetonateOnImpact::OnContactBegin(const Contact& contact) {
-    if (contact.RelativeSpeed() > detonateForce) detonator->Detonate(Owner().Position());
+    if (contact.RelativeSpeed() > detonateForce && !std::exchange(isDetonated, true))
+        detonator->Detonate(Owner().Position());
 }
 
 void LandMineDetonate::OnTriggerEnter(Collider& other) {

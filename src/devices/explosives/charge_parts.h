@@ -13,6 +13,7 @@ class DetonateOnImpact : public Component {
 public:
     Ref<Detonator> detonator;
     float detonateForce = 0; ///< The relative speed that an impact must exceed.
+    bool isDetonated = false;
 
     void OnContactBegin(const Contact& contact) override;
 };

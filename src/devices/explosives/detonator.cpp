@@ -109,7 +109,10 @@ void Detonator::Strike(const RayHit& hit, Vec2 explosionPos) const {
     holder->rb->AddImpulse(Normalized(victim.Position() - explosionPos) * explosionPower);
     if (flash) victim.Send(messages::Flash);
     if (victim.tag == tags::Ragdoll) victim.Get<HumanController>()->Hit(hit.point, damage);
-    if (victim.tag == tags::Breakable) victim.Send(messages::Hit, damage);
+    if (victim.tag == tags::Breakable) {
+        holder->lastVelocity = holder->rb->Velocity(); // Its pieces fly off with this, should it break.
+        victim.Send(messages::Hit, damage);
+    }
 }
 
 void Detonator::PaintCloseObjects(Vec2 position) const {

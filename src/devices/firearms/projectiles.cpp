@@ -112,6 +112,7 @@ void ProtoBullet::OnContactBegin(const Contact& contact) {
 
 void ProtoBullet::ImpactEffect(const Collider& hit) const {
     if (const Ref<HumanController> part = FleshOf(hit)) part->Hit(hit.ClosestPoint(Owner().Position()), damage, angle);
+    if (HitEffectSpark) Clone(HitEffectSpark, Owner().Position3());
     Destroy(Owner());
 }
 

@@ -97,6 +97,7 @@ private:
 /// Curves toward the point that it was aimed at, and ends at the first object with a material.
 class ProtoBullet : public Projectile {
 public:
+    Ref<Object> HitEffectSpark;
     Vec2 targetPosition;
     Vec2 lastDirection; ///< The velocity that it keeps once it has stopped steering.
     float reversed = 0; ///< Its sideways drift, from -1 to 1.

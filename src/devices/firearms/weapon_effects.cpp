@@ -82,7 +82,7 @@ void SpinningPart::CopyTemperature() const {
 }
 
 void MaterialSpin::Spin() {
-    startLerp_ = Turn();
+    startLerp_ = thisRotation;
     endLerp_ = startLerp_ + rotationAddition;
     timeStartedLerping_ = Time().now;
 }
@@ -91,9 +91,13 @@ void MaterialSpin::StopAnimation() const {
     animator->SetBool(kShootParameter, false);
 }
 
+float MaterialSpin::Lerp(float start, float end, double timeStartLerping, float lerpTime) {
+    return jovra::Lerp(start, end, SmoothStep(static_cast<float>(Time().now - timeStartLerping) / lerpTime));
+}
+
 void MaterialSpin::OnStep() {
-    const auto elapsed = static_cast<float>(Time().now - timeStartedLerping_);
-    SetTurn(Lerp(startLerp_, endLerp_, SmoothStep(elapsed / lerpTime)));
+    thisRotation = Lerp(startLerp_, endLerp_, timeStartedLerping_, lerpTime);
+    SetTurn(thisRotation);
     CopyTemperature();
 }
 

@@ -71,9 +71,13 @@ public:
     Ref<Animator> animator;
     float rotationAddition = 0; ///< Turns a notch.
     float lerpTime = 0.3f;
+    float thisRotation = 0;
 
     void Spin();
     void StopAnimation() const;
+
+    /// Eases from `start` to `end` over `lerpTime` seconds of game time.
+    static float Lerp(float start, float end, double timeStartLerping, float lerpTime);
 
     void OnStep() override;
     void OnMessage(const Message& message) override;

@@ -51,6 +51,7 @@ public:
     float snapScale = 4;         ///< Snap points per world unit.
     float rotationSnapScale = 4; ///< Snap angles per degree.
     float shakeIntensity = 0;    ///< 0 to 3. It falls by 0.01 in each physics step.
+    Vec2 shakePos;               ///< How far the shake has put the camera off its place.
     bool follow = false;
     bool canZoom = true;
     bool canDrag = false; ///< This touch began outside the interface, so it may pan or open the select rectangle.
@@ -119,7 +120,6 @@ private:
     Ref<Body> trgRigidbody2D;
     Vec3 mousePos;        ///< The world point under the finger in the previous frame.
     Vec2 mouseDifference; ///< From the held object's position to the point where it was grabbed.
-    Vec2 shakePos;
     Vec2 capturedSelectZonePos;
     int fingerId = -1;
     float angleDifference = 0; ///< From the fingers' angle to the body's.

@@ -85,6 +85,26 @@ TEST_P(Explosives, ARayActsOnTheBodyPartThatItMeets) {
     EXPECT_GT(PartOf(human, "Head")->health, 80);
 }
 
+TEST_P(Explosives, WhatABlastBreaksFliesAwayFromIt) {
+    const Ref<Object> crate = Float("Crate", At(1.2f, 3));
+    BlowUp(Mount("Grenade", At(0, 3)));
+    Wait(0.1f);
+    ASSERT_FALSE(crate);
+    int flying = 0;
+    for (const Ref<Properties>& piece : FindAll<Properties>()) flying += piece->velocity.x * Facing() > 3;
+    EXPECT_EQ(flying, 8);
+}
+
+TEST_P(Explosives, AFlashDazzlesEveryHeadInSight) {
+    for (const float distance : {3.f, 4.f, 5.f, 6.f, 7.f}) {
+        Reset();
+        const Ref<Object> human = Mount("Human", At(distance, 1));
+        BlowUp(Mount("Flash Grenade", At(0, 0.2f)));
+        Wait(0.1f);
+        EXPECT_TRUE(PartOf(human, "Head")->headScript->isFlashed) << distance;
+    }
+}
+
 TEST_P(Explosives, ABlastNeverCools) {
     const Ref<Object> beam = Mount("Steel Beam", At(9, 3));
     beam->SetLocalScale(Vec2(16 / beam->Get<Collider>()->WorldBounds().Size().x, 3));
@@ -102,7 +122,7 @@ TEST_P(Explosives, AnImpactGrenadeTakesAShortDropButBlastsOnceOnAHardOne) {
     // The fuse and an impact in one frame.
     BlowUp(gentle);
     gentle->Get<Detonator>()->Detonate(gentle->Position());
-    EXPECT_EQ(TimesPlayed("explosives/blast"), 2u);
+    EXPECT_EQ(TimesPlayed("explosives/sharp_blast"), 2u);
 }
 
 TEST_P(Explosives, AMineWaitsOnTheGroundAndInWaterForAStep) {

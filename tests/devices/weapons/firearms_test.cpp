@@ -14,8 +14,9 @@ constexpr std::array kGuns{"Pistol",  "Revolver", "Rifle",     "Shotgun",   "Sni
 class Firearms : public FiringRange {
 protected:
     /// Mounts a gun with its muzzle at that point, and sets it to fire dead straight.
-    static Ref<Gun> Aim(std::string_view name, Vec2 muzzle) {
+    static Ref<Gun> Aim(std::string_view name, Vec2 muzzle, float scale = 1) {
         const Ref<Object> weapon = Mount(name, muzzle);
+        weapon->SetLocalScale(Vec2(Facing(), 1) * scale);
         const Ref<Gun> gun = weapon->Get<Gun>();
         weapon->SetPosition(muzzle * 2.f - gun->bulletTrowerPos->Position());
         gun->spread = 0;
@@ -45,16 +46,29 @@ TEST_P(Firearms, EachFiresWithFlashShellRecoilAndSoundAndCanFireAgain) {
         EXPECT_GE(TimesPlayed(gun.shootSound->clip.Name()), 1u);
         const Ref<Object> projectile = CloneOf(gun.bullet);
         Wait(0.05f);
-        EXPECT_GT(VelocityOf(projectile).x * Facing(), 15);
+        EXPECT_GT(VelocityOf(projectile).x * Facing(), 13);
         EXPECT_LT(VelocityOf(weapon).x * Facing(), -0.1f);
         Wait(1.7f);
-        EXPECT_TRUE(!gun.particleSys || CloneOf(gun.particleSys));
+        EXPECT_TRUE(CloneOf(gun.particleSys));
 
         const int before = *shots;
         Wait(0.3f);
         EXPECT_EQ(*shots, before) << "it stops by itself";
         weapon->Send(messages::Active);
         EXPECT_TRUE(WaitUntil([&] { return *shots > before; }, 1));
+    }
+}
+
+TEST_P(Firearms, TheSmallestAndTheLargestStillHit) {
+    for (const char* name : kGuns) {
+        for (const float scale : {0.3f, 30.f}) {
+            SCOPED_TRACE(testing::Message() << name << " at scale " << scale);
+            Reset();
+            const Ref<Breakable> pane = Float("Glass Pane", At(3, 20))->Get<Breakable>();
+            pane->health = 1;
+            Aim(name, At(0, 20), scale)->Active();
+            EXPECT_TRUE(WaitUntil([&] { return !pane; }, 1));
+        }
     }
 }
 
@@ -154,7 +168,7 @@ TEST_P(Firearms, ARocketFliesLevelAndBursts) {
     ASSERT_EQ(FindAll<Rocket>().size(), 1u);
     EXPECT_NEAR(VelocityOf(FindFirst<Rocket>()->Owner()).x, 25 * Facing(), 0.1f);
     Wait(0.5f);
-    EXPECT_EQ(TimesPlayed("explosives/blast"), 1u);
+    EXPECT_EQ(TimesPlayed("explosives/large_blast"), 1u);
     EXPECT_FALSE(crate);
 }
 

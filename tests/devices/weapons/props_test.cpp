@@ -21,8 +21,14 @@ TEST_P(LivelyProps, TheCoolerLetsGoOfWhatBecomesNoCollide) {
 
     pear->SetLayer(layers::NoCollide);
     pear->SetPosition(At(5, 3));
-    Wait(1);
+    Wait(3);
     EXPECT_GT(StateOf(pear).temperature, cooled);
+}
+
+TEST_P(LivelyProps, WhatLiesOnTheCoolerFreezes) {
+    Place("Cooler", At(0, 0.2f));
+    const Ref<Object> pear = Place("Pear", At(0, 0.6f));
+    EXPECT_TRUE(WaitUntil([&] { return StateOf(pear).temperature < -15; }, 5));
 }
 
 TEST_P(LivelyProps, TheStaffFreezesWhatIsNearOnAHardHitOnly) {

@@ -23,6 +23,13 @@ constexpr Vec2 kSeedSize{0.01f};
 constexpr int kOverlayCount = 3;
 /// How far a following camera may move in a frame without closing the menu.
 constexpr float kFollowTolerance = 1;
+/// What rounding leaves of a shake once it has been taken off again.
+constexpr float kRestTolerance = 2e-4f;
+
+/// The end of a shake is no camera move, or the menu of a firing gun would close with every shot.
+Vec3 SteadyPosition(const CameraMovementForPhone& controller) {
+    return controller.Owner().Position3() - Vec3(controller.shakePos, 0);
+}
 
 } // namespace
 
@@ -42,7 +49,7 @@ void ContextMenu::OnStart() {
     canvas.Get<MenusCloser>()->CloseMenus(1);
     cameraMovementForPhone = CameraMovementForPhone::Main();
     container = Owner().Child(0)->Child(0);
-    lastCamPos = cameraMovementForPhone->Owner().Position3();
+    lastCamPos = SteadyPosition(*cameraMovementForPhone);
 
     ui::AnchoredRect& rect = ui::RectOf(*this);
     timeStartedLerping = Time().realNow;
@@ -105,9 +112,9 @@ void ContextMenu::OnFrame() {
 
 void ContextMenu::CloseIfCameraMoved() {
     const CameraMovementForPhone& controller = *cameraMovementForPhone;
-    const Vec3 position = controller.Owner().Position3();
+    const Vec3 position = SteadyPosition(controller);
     const float moved = Distance(position, std::exchange(lastCamPos, position));
-    if (controller.shakeIntensity == 0 && moved > (controller.follow ? kFollowTolerance : 0)) Close();
+    if (controller.shakeIntensity == 0 && moved > (controller.follow ? kFollowTolerance : kRestTolerance)) Close();
 }
 
 void ContextMenu::Close() {
