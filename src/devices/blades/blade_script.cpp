@@ -103,6 +103,12 @@ void BladeScript::OnContactBegin(const Contact& contact) {
     for (const ContactPoint& point : contact.points) Pierce(*part, point.position);
 }
 
+// The edge may have touched a body before the trigger entered it, and would then shove it for as long as they touch.
+void BladeScript::OnContactStay(const Contact& contact) {
+    const Stab* stab = StabIn(contact.other.Get<Body>());
+    if (stab && !Contains(stab->passed, contact.other)) OnContactBegin(contact);
+}
+
 // A contact has been solved as a collision by the time it is reported, so a thrown blade would bounce off its victim,
 // or out again by its hilt. This makes the two close at least as fast as `relativeVelocity` says.
 void BladeScript::DriveIn(Body& victim, Vec2 relativeVelocity) const {

@@ -30,6 +30,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnContactBegin(const Contact& contact) override;
+    void OnContactStay(const Contact& contact) override;
 
 protected:
     /// Once for each contact point with a body part that it is stuck in.

@@ -78,6 +78,19 @@ TEST_P(Blades, AThrownKnifeSticksInWoodButNotInSteel) {
     }
 }
 
+TEST_P(Blades, AnEdgeThatTouchedBeforeTheStabStillSinksIn) {
+    const Ref<Collider> plank = Mount("Plank", At(0, 3), 90)->Get<Collider>();
+    const float surface = -plank->WorldBounds().Size().x / 2;
+    const Ref<BladeScript> knife = Level("Knife", At(surface - 0.02f, 3));
+    Wait(0.1f);
+    Push(*knife, 0.03f, 0.3f);
+    ASSERT_TRUE(knife->hitObjects().empty());
+
+    knife->AddSlider(*plank);
+    Push(*knife, 0.15f, 1);
+    EXPECT_GT(Reach(*knife), surface + 0.08f);
+}
+
 TEST_P(Blades, ABladeComesLooseWhenItsVictimIsGoneAlsoAsPartOfSomething) {
     for (const bool carried : {false, true}) {
         Reset();
