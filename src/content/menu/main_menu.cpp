@@ -15,7 +15,7 @@ namespace jovra {
 namespace {
 
 constexpr float kEdge = 48;
-constexpr Vec2 kMapCardSize{284, 224};
+constexpr Vec2 kMapCardSize{268, 206}; // Three rows fit above the buttons even at the largest interface size.
 constexpr std::array kMapNames{"Default", "Flatgrass", "Hills", "Mountain", "Water",
                                "Stairs",  "Skate",     "Blade", "Tiny"};
 
