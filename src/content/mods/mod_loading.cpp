@@ -8,6 +8,7 @@
 #include "engine/ui/builders.h"
 #include "mods/mod_loader.h"
 #include "shell/global_setting.h"
+#include "shell/popups.h"
 #include "shell/tweens.h"
 #include "world/spawn/spawn_buttons_list.h"
 
@@ -44,6 +45,7 @@ void AddLogPanel(ModLoader& loader, Object& parent) {
     Object& texts = ui::Flex(ui::AddColumn(panel, {.spacing = 4}, "Texts"));
     loader.logText = ui::AddLabel(texts, "Loading mods", {.bold = true});
     loader.logsContainer = ui::AddColumn(texts, {.spacing = 0}, "Lines");
+    loader.logsContainer->Add<LogsHistory>();
 
     const float aboveThePanel = kPanelHeightAboveEdge + kPanelSize.y + 60;
     loader.logMessagePosition = ui::Place(ui::AddGroup(host, "Messages"), ui::kBottom, {0, aboveThePanel}, {0, 0});

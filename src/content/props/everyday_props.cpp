@@ -82,7 +82,8 @@ Object& Pear() {
                  .shapes = {shapes::Polygon{{{0, 9}, {5, 2}, {8, 2}, {12, 9}, {12, 13}, {9, 16}, {3, 16}, {0, 13}}}},
                  .pivot = Vec2(6, 10),
                  .grip = Vec2(6, 10)});
-    MakeBreakable(pear, {.pieces = {2, 2}, .health = 10, .speed = 8, .juice = Color::Hex(0xd5dc62, 0.6f)});
+    MakeBreakable(pear,
+                  {.pieces = {2, 2}, .health = 10, .speed = 8, .juice = Color::Hex(0xd5dc62, 0.6f), .piecesRot = true});
     return pear;
 }
 

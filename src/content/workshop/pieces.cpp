@@ -4,6 +4,7 @@
 #include "content/workshop/sprite_hull.h"
 #include "world/objects/auto_mass.h"
 #include "world/objects/hit_sound_controller.h"
+#include "world/objects/short_lived.h"
 #include "world/objects/splash.h"
 
 #include <random>
@@ -135,6 +136,14 @@ Object& CutIntoPieces(const Object& prop, Vec2i grid) {
     return container;
 }
 
+void LetRot(Object& gib) {
+    gib.Add<Desintegrate>();
+    // What dissolves leaves its children behind, so flames and stains would hang in the air.
+    Properties& properties = *gib.Get<Properties>();
+    properties.canBurn = false;
+    properties.ignoreDecals = true;
+}
+
 } // namespace
 
 Breakable& MakeBreakable(Object& prop, const BreakDesign& design) {
@@ -148,6 +157,8 @@ Breakable& MakeBreakable(Object& prop, const BreakDesign& design) {
     breakable.paintOnBreak = design.juice.has_value();
     breakable.paintColor = design.juice.value_or(kWhite);
     if (design.pieces.x > 0 && design.pieces.y > 0) breakable.gibsContainer = CutIntoPieces(prop, design.pieces);
+    if (design.piecesRot)
+        for (Object& gib : breakable.gibsContainer->Children()) LetRot(gib);
     return breakable;
 }
 

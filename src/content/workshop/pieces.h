@@ -10,6 +10,7 @@ struct BreakDesign {
     float health = 50;
     float speed = 50;             ///< Of the impact that breaks it.
     std::optional<Color> juice{}; ///< Squirts, and stains what is near.
+    bool piecesRot = false;       ///< They darken and are gone in about a second.
 };
 
 /// Lets a finished prop break, with the sound of its stuff, a burst of its own colours, and pieces that are cut from

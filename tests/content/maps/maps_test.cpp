@@ -33,6 +33,22 @@ TEST_F(MapsTest, EveryMapHasUnbrokenGroundThatStopsWhatIsThrownAtIt) {
     }
 }
 
+TEST_F(MapsTest, NoItemNorAnyPartOrPieceOfItIsThrownThroughASlope) {
+    constexpr float kDeepestDent = 0.3f;
+    for (const Item& item : Items()) {
+        OpenMap("Hills");
+        const Ref<Object> thrown = Spawn(item.name, {30, 8});
+        for (const Ref<Body>& body : thrown->GetAllBelow<Body>()) body->SetVelocity({20, -90});
+        world.RunFor(1.5f);
+        for (const Ref<Properties>& part : FindAll<Properties>()) {
+            const Vec2 place = part->Owner().Position();
+            const RayHit ground = CastRay({place.x, 100}, {0, -1}, 200, MaskOf(layers::Ground));
+            if (!ground || ground.collider->Owner().tag != tags::Bound) continue;
+            EXPECT_GT(place.y, ground.point.y - kDeepestDent) << item.name << ": " << part->Owner().name;
+        }
+    }
+}
+
 TEST_F(MapsTest, WithoutAChoiceTheFallbackIsChosenAndAnUnknownNameIsReported) {
     OpenMap("");
     EXPECT_TRUE(WasLogged("No map"));

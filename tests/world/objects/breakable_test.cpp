@@ -99,5 +99,19 @@ TEST_F(BreakableTest, APearStainsWhatItHits) {
     EXPECT_EQ(StateOf(beam).decals.size(), 1u);
 }
 
+TEST_F(BreakableTest, ABurningPearsPiecesRotAwayAndLeaveNoFlames) {
+    const Ref<Object> pear = Spawn("Pear", {20, 0.3f});
+    RunFrame();
+    StateOf(pear).temperature = 400;
+    world.RunFor(0.1f);
+    ASSERT_TRUE(StateOf(pear).isOnFire);
+    pear->Get<Breakable>()->Break(true);
+    world.RunFor(0.5f);
+    EXPECT_FALSE(FindTagged(tags::Gib).empty());
+    world.RunFor(1);
+    EXPECT_TRUE(FindTagged(tags::Gib).empty());
+    EXPECT_TRUE(FindTagged(tags::EffectParticle).empty());
+}
+
 } // namespace
 } // namespace jovra
