@@ -18,6 +18,7 @@ void TouchTracker::Lift(int fingerId, TouchPhase how) {
     if (Contact* contact = FindDown(fingerId)) {
         contact->lifted = true;
         contact->ending = how;
+        contact->firstIdAfterLift = nextId_;
     }
 }
 
@@ -29,9 +30,16 @@ void TouchTracker::Advance() {
     std::erase_if(contacts_, [](const Contact& contact) { return contact.touch.IsOver(); });
     touches_.clear();
     for (Contact& contact : contacts_) {
+        if (MustWait(contact)) continue;
         contact.Advance();
         touches_.push_back(contact.touch);
     }
+}
+
+bool TouchTracker::MustWait(const Contact& contact) const {
+    return contact.touch.source == TouchSource::Finger && std::ranges::any_of(contacts_, [&](const Contact& earlier) {
+               return earlier.lifted && earlier.firstIdAfterLift <= contact.touch.fingerId;
+           });
 }
 
 void TouchTracker::Contact::Advance() {

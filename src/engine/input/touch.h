@@ -34,7 +34,8 @@ public:
     void Lift(int fingerId, TouchPhase how = TouchPhase::Ended);
     void CancelAll();
 
-    /// Begins a frame. A finger that lands, moves and lifts between two calls is spread over three frames.
+    /// Begins a frame. A finger that lands, moves and lifts between two calls is spread over three frames, and
+    /// one that lands after another has lifted waits for that one to end: slow frames make no pinch of a double tap.
     void Advance();
 
     /// This frame's touches, oldest first.
@@ -48,11 +49,13 @@ private:
         TouchPhase ending = TouchPhase::Ended;
         bool announced = false;
         bool lifted = false;
+        int firstIdAfterLift = 0;
 
         void Advance();
     };
 
     Contact* FindDown(int fingerId);
+    bool MustWait(const Contact& contact) const;
 
     std::vector<Contact> contacts_;
     std::vector<Touch> touches_;

@@ -33,6 +33,14 @@ TEST_F(InputTest, AFlickBetweenTwoFramesShowsEveryPhase) {
     EXPECT_EQ(input.Pointer(), Vec2(60, 10));
 }
 
+TEST_F(InputTest, ADoubleTapBetweenTwoFramesIsNeverTwoFingers) {
+    for (int tap = 0; tap < 2; ++tap) {
+        input.FingerDown(7, {10, 10});
+        input.FingerUp(7);
+    }
+    for (const char* phases : {"B", "E", "B", "E", ""}) EXPECT_EQ(Frame(), phases);
+}
+
 TEST_F(InputTest, TouchesKeepTheirAgeAndIds) {
     input.FingerDown(5, {0, 0});
     input.FingerDown(1, {100, 0});
@@ -42,7 +50,8 @@ TEST_F(InputTest, TouchesKeepTheirAgeAndIds) {
 
     input.FingerUp(5);
     input.FingerDown(5, {200, 0});
-    EXPECT_EQ(Frame(), "ESB");
+    EXPECT_EQ(Frame(), "ES");
+    EXPECT_EQ(Frame(), "SB");
     EXPECT_EQ(Frame(), "SS");
     EXPECT_EQ(input.TouchAt(0).fingerId, second);
     EXPECT_NE(input.TouchAt(1).fingerId, first);
