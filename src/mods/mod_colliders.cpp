@@ -51,7 +51,10 @@ std::vector<ColliderData> GetCollidersInObject(const Object& object, ModMaterial
 
 std::vector<std::string> CollidersToTexts(const Object& object, ModMaterials materials) {
     std::vector<std::string> texts;
-    for (const ColliderData& data : GetCollidersInObject(object, materials)) texts.push_back(ToJson(data));
+    for (ColliderData& data : GetCollidersInObject(object, materials)) {
+        data.materialIndex = std::max(data.materialIndex, 0);
+        texts.push_back(ToJson(data));
+    }
     return texts;
 }
 

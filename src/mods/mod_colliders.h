@@ -14,7 +14,7 @@ using ModMaterials = std::span<const PhysicsMaterialPtr>;
 /// One record for each collider on the object itself. A material that is not in the list gets the index -1.
 std::vector<ColliderData> GetCollidersInObject(const Object& object, ModMaterials materials);
 
-/// The same as the texts of `collidersJson`.
+/// The same as the texts of `collidersJson`. There an unlisted material is the first one: no reader accepts -1.
 std::vector<std::string> CollidersToTexts(const Object& object, ModMaterials materials);
 
 /// Replaces the object's own colliders, at once. Throws `CorruptMod`, keeping those made so far, at a text that does

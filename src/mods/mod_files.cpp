@@ -45,8 +45,4 @@ std::optional<ModRecord> ReadMod(const Path& file) {
     return std::nullopt;
 }
 
-const ModHeader& HeaderOf(const ModRecord& record) {
-    return std::visit([](const ModHeader& header) -> const ModHeader& { return header; }, record);
-}
-
 } // namespace jovra

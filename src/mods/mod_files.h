@@ -33,6 +33,5 @@ using ModRecord = std::variant<ModObjectN, ModObject>;
 
 /// A file of either shape. None when it cannot be read or is no JSON object.
 std::optional<ModRecord> ReadMod(const Path& file);
-const ModHeader& HeaderOf(const ModRecord& record);
 
 } // namespace jovra

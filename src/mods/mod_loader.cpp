@@ -13,6 +13,8 @@
 #include "world/spawn/spawn_buttons_list.h"
 #include "world/spawn/spawn_menu_sorting.h"
 
+#include <array>
+
 namespace jovra {
 namespace {
 
@@ -29,30 +31,56 @@ int PageIndex(const std::string& type) {
     return page == pages.end() ? -1 : static_cast<int>(page - pages.begin());
 }
 
+/// The least time for a file that is gone.
+std::filesystem::file_time_type WriteTime(const Path& file) {
+    std::error_code missing;
+    return std::filesystem::last_write_time(file, missing);
+}
+
+template <class Predicate>
+void UnloadMods(Predicate isStale) {
+    std::erase_if(SpawnButtonsList::modedObjects, [&](const ModedObject& mod) {
+        if (!isStale(mod)) return false;
+        Destroy(mod.Object);
+        return true;
+    });
+}
+
+ModReader GameReader() {
+    return {GlobalSetting::physicMaterials};
+}
+
 } // namespace
+
+void UnloadMod(const std::string& name) {
+    UnloadMods([&](const ModedObject& mod) { return mod.name == name; });
+}
+
+void UnloadChangedMods() {
+    UnloadMods([](const ModedObject& mod) { return WriteTime(mod.file) != mod.fileTime; });
+}
 
 void ModLoader::GetList() {
     if (!FolderExists(ModsFolder())) return jovra::Log("List error");
     loading_ = Run(LoadMods(ListFiles(ModsFolder())));
 }
 
-Task ModLoader::LoadMods(std::vector<Path> files) {
-    std::vector<Path> chosen;
-    for (const Path& file : files) {
+Task ModLoader::LoadMods(std::vector<Path> fileInfos) {
+    std::vector<std::string> fileNames;
+    for (const Path& file : fileInfos) {
         co_await EndOfFrame();
-        if (GetListInfo(file)) chosen.push_back(file);
+        if (GetListInfo(file)) fileNames.push_back(file.filename());
     }
     co_await EndOfFrame();
-    if (chosen.empty()) {
+    if (fileNames.empty()) {
         logsMenu->SetActive(false);
         co_return;
     }
 
-    for (const Path& file : chosen) {
+    for (const std::string& fileName : fileNames) {
         co_await EndOfFrame();
         Log("Reading file");
-        const std::string fileName = file.filename();
-        std::optional<ModRecord> record = ReadMod(file);
+        std::optional<ModRecord> record = ReadMod(ModsFolder() / fileName);
         if (!record)
             OnCorruptedFile(fileName, "JSON error", {});
         else if (const ModObjectN* current = std::get_if<ModObjectN>(&*record))
@@ -79,32 +107,47 @@ void ModLoader::LoadCurrent(const std::string& fileName, const ModObjectN& recor
     BeginTemplate(fileName, record, record.modType == kLivingMod ? defaultLivingObject : defaultObject);
     Attempt(fileName, "", [&] {
         LoadIcon(record);
-        ModReader{GlobalSetting::physicMaterials}.Apply(record, *unfinished_);
+        GameReader().Apply(record, *unfinished_);
         Register(fileName, record);
     });
 }
 
-Task ModLoader::LoadOlder(std::string fileName, ModObject record) {
-    struct Step {
-        const char* progress;
-        std::string_view failure;
-        std::function<void()> work;
-    };
-
-    BeginTemplate(fileName, record, defaultObject);
-    const ModReader reader{GlobalSetting::physicMaterials};
-    const Step steps[] = {
-        {nullptr, "Broken icon!", [&] { LoadIcon(record); }},
-        {"Loading texture", "Broken texture!", [&] { reader.ApplyTexture(record, record.mainTexture, *unfinished_); }},
-        {"Loading properties", "Broken properties data!", [&] { reader.ApplyProperties(record, *unfinished_); }},
-        {"Loading colliders", "Broken colliders data!", [&] { reader.ApplyColliders(record, *unfinished_); }},
-        {"Converting", "Broken object data!", [&] { Register(fileName, record); }},
-    };
-    for (const Step& step : steps) {
+Task ModLoader::LoadOlder(std::string fileName, ModObject loadedObject) {
+    static constexpr std::array kSteps{&ModLoader::LoadIconOld, &ModLoader::LoadTextureOld,
+                                       &ModLoader::LoadPropertiesOld, &ModLoader::LoadCollidersOld,
+                                       &ModLoader::EndLoadingOld};
+    BeginTemplate(fileName, loadedObject, defaultObject);
+    for (const auto step : kSteps) {
         co_await EndOfFrame();
-        if (step.progress) Log(step.progress);
-        if (!Attempt(fileName, step.failure, step.work)) break;
+        if (!(this->*step)(fileName, loadedObject)) break;
     }
+}
+
+bool ModLoader::LoadIconOld(const std::string& fileName, const ModObject& loadedObject) {
+    return Attempt(fileName, "Broken icon!", [&] { LoadIcon(loadedObject); });
+}
+
+bool ModLoader::LoadTextureOld(const std::string& fileName, const ModObject& loadedObject) {
+    Log("Loading texture");
+    return Attempt(fileName, "Broken texture!",
+                   [&] { ModReader::ApplyTexture(loadedObject, loadedObject.mainTexture, *unfinished_); });
+}
+
+bool ModLoader::LoadPropertiesOld(const std::string& fileName, const ModObject& loadedObject) {
+    Log("Loading properties");
+    return Attempt(fileName, "Broken properties data!",
+                   [&] { GameReader().ApplyProperties(loadedObject, *unfinished_); });
+}
+
+bool ModLoader::LoadCollidersOld(const std::string& fileName, const ModObject& loadedObject) {
+    Log("Loading colliders");
+    return Attempt(fileName, "Broken colliders data!",
+                   [&] { GameReader().ApplyColliders(loadedObject, *unfinished_); });
+}
+
+bool ModLoader::EndLoadingOld(const std::string& fileName, const ModObject& loadedObject) {
+    Log("Converting");
+    return Attempt(fileName, "Broken object data!", [&] { Register(fileName, loadedObject); });
 }
 
 void ModLoader::BeginTemplate(const std::string& fileName, const ModHeader& header, const Ref<Object>& base) {
@@ -126,13 +169,16 @@ void ModLoader::Register(const std::string& fileName, const ModHeader& header) {
     if (page < 0) return OnCorruptedFile(fileName, "Unknown type: " + header.type, built);
 
     built->SetActive(false);
+    const Path file = ModsFolder() / fileName;
     SpawnButtonsList::modedObjects.push_back({.name = ModName(fileName),
                                               .id = ModId(header, fileName),
                                               .category = header.category,
                                               .customCategory = LowerCase(header.customCategory),
                                               .type = header.type,
                                               .Object = built,
-                                              .icon = icon->sprite});
+                                              .icon = icon->sprite,
+                                              .file = file,
+                                              .fileTime = WriteTime(file)});
     if (GlobalSetting::spawnMenu) GlobalSetting::spawnMenu->ShowMod(SpawnButtonsList::modedObjects.back());
     Log("Done");
 }
@@ -159,6 +205,7 @@ void ModLoader::Log(const std::string& text) {
 
 void ModLoader::OnCorruptedFile(const std::string& fileName, std::string_view errorMessage,
                                 const Ref<Object>& brokenObject) {
+    jovra::Log(brokenObject ? brokenObject->name : "None");
     Destroy(brokenObject);
     const std::string text = fmt::format("{} is corrupted! {}", fileName, errorMessage);
     Object& message = Clone(logMessage, logsMenu->Parent());

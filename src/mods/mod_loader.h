@@ -14,11 +14,18 @@ class Image;
 class Label;
 } // namespace ui
 
+/// These take mods out of the registry and destroy their templates, so that the next loader builds them anew: the mod
+/// of that name, or all whose files have gone or been written since they were loaded.
+void UnloadMod(const std::string& name);
+void UnloadChangedMods();
+
 /// On the main camera: when its scene starts, turns the mod files that are not registered yet into templates in
 /// `SpawnButtonsList::modedObjects`. No frame carries more than one file.
 class ModLoader : public Component {
 public:
-    Event<float> OnCorruptedDelegate; ///< After each message about a refused file, with that message's height.
+    using CorruptedDelegate = Event<float>;
+
+    CorruptedDelegate OnCorruptedDelegate; ///< After each message about a refused file, with that message's height.
 
     Ref<ui::Label> logText; ///< Shows the name of the file being built.
     Ref<Object> logMessage; ///< Template of the message about a refused file.
@@ -42,11 +49,18 @@ public:
     void OnDestroy() override;
 
 private:
-    Task LoadMods(std::vector<Path> files);
+    Task LoadMods(std::vector<Path> fileInfos);
     /// Whether the file is a mod that is still to be loaded. One that is no JSON is reported.
     bool GetListInfo(const Path& file);
     void LoadCurrent(const std::string& fileName, const ModObjectN& record);
-    Task LoadOlder(std::string fileName, ModObject record);
+
+    /// The five steps of an older file, one in each frame. One that fails is false, and is the last.
+    Task LoadOlder(std::string fileName, ModObject loadedObject);
+    bool LoadIconOld(const std::string& fileName, const ModObject& loadedObject);
+    bool LoadTextureOld(const std::string& fileName, const ModObject& loadedObject);
+    bool LoadPropertiesOld(const std::string& fileName, const ModObject& loadedObject);
+    bool LoadCollidersOld(const std::string& fileName, const ModObject& loadedObject);
+    bool EndLoadingOld(const std::string& fileName, const ModObject& loadedObject);
 
     void BeginTemplate(const std::string& fileName, const ModHeader& header, const Ref<Object>& base);
     void LoadIcon(const ModHeader& header);

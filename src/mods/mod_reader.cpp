@@ -75,10 +75,6 @@ SpritePtr ModIcon(const ModHeader& header) {
     return SpriteOrPlaceholder(header.icon, kIconPixelsPerUnit);
 }
 
-void ModReader::Apply(const ModRecord& record, Object& object) const {
-    std::visit([&](const auto& shape) { Apply(shape, object); }, record);
-}
-
 void ModReader::Apply(const ModObjectN& record, Object& object) const {
     const bool living = record.modType == kLivingMod;
     const std::vector<Ref<Properties>> targets = object.GetAllBelow<Properties>();

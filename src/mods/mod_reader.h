@@ -18,7 +18,6 @@ struct ModReader {
     mod_text::GlowPaint glowPaint = mod_text::GlowPaint::White;
 
     /// All parts of a record, and what a living mod adds to them.
-    void Apply(const ModRecord& record, Object& object) const;
     void Apply(const ModObjectN& record, Object& object) const;
     void Apply(const ModObject& record, Object& object) const;
 

@@ -127,11 +127,12 @@ std::vector<Ref<Object>> HumanRestorer::Restore(HumanController& part, const Hum
 // A part whose picture cannot be used keeps the skin of its template.
 void HumanRestorer::RestoreSkin(HumanController& part, const HumanData& data) {
     if (skinPixels_ > kMaxSkinPixelsOfALoad) return;
-    const TexturePtr skin = DecodeTexture(versionId_ == 0 ? data.texture : save_text::AsciiToBytes(data.textureOPT));
-    if (!skin) return;
-    skinPixels_ += std::ssize(skin->Texels());
     SpritePtr& shown = part.Get<SpriteRenderer>()->sprite;
-    shown = MakeSprite(skin, {.pixelsPerUnit = shown->pixelsPerUnit});
+    const Bytes png = versionId_ == 0 ? data.texture : save_text::AsciiToBytes(data.textureOPT);
+    if (const SpritePtr skin = TextureToSprite(png, shown->pixelsPerUnit)) {
+        skinPixels_ += std::ssize(skin->texture->Texels());
+        shown = skin;
+    }
 }
 
 Ref<Object> HumanRestorer::PutOn(HumanController& part, int templateId) const {

@@ -16,9 +16,14 @@ Path SavesFolder() {
     return Folders().data / "Saves";
 }
 
-SpritePtr SaveIcon(const Bytes& png) {
+SpritePtr TextureToSprite(const Bytes& png, float pixelsPerUnit) {
     const TexturePtr texture = DecodeTexture(png);
-    return MakeSprite(texture ? texture : PlaceholderTexture(), {.pixelsPerUnit = kIconPixelsPerUnit});
+    return texture ? MakeSprite(texture, {.pixelsPerUnit = pixelsPerUnit}) : nullptr;
+}
+
+SpritePtr SaveIcon(const Bytes& png) {
+    const SpritePtr icon = TextureToSprite(png, kIconPixelsPerUnit);
+    return icon ? icon : MakeSprite(PlaceholderTexture(), {.pixelsPerUnit = kIconPixelsPerUnit});
 }
 
 SpritePtr ReadSaveIcon(const Path& file) {

@@ -15,6 +15,9 @@ inline std::string ClipboardFileName() {
     return std::string(kClipboardSave) + kSaveExtension;
 }
 
+/// Null when the bytes are no picture, or too large a one.
+SpritePtr TextureToSprite(const Bytes& png, float pixelsPerUnit);
+
 /// The sprite of an icon stored in a save; a placeholder when the bytes are no picture.
 SpritePtr SaveIcon(const Bytes& png);
 

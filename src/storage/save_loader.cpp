@@ -74,8 +74,8 @@ void Weld(Object& object, Object& parent, Vec3 localPosition) {
 
 } // namespace
 
-SaveLoader::SaveLoader(const SaveObjectDataContainer& file, std::span<const Ref<Object>> templates, bool preview)
-    : file_(file), templates_(templates), preview_(preview), humans_(file.versionId, templates) {}
+SaveLoader::SaveLoader(const SaveObjectDataContainer& file, std::span<const Ref<Object>> templates, bool loadPreview)
+    : file_(file), templates_(templates), loadPreview_(loadPreview), humans_(file.versionId, templates) {}
 
 void SaveLoader::BuildInto(Object& container) {
     for (const SaveObjectsContainer& entry : file_.saveObjectContainers) BuildEntry(entry, container);
@@ -151,7 +151,7 @@ SaveLoader::Slot SaveLoader::MatchPart(const SaveObjectChild& record, Object& to
 
 void SaveLoader::Restore(Object& object, const SaveObject& record) const {
     if (const Ref<Breakable> breakable = object.Get<Breakable>()) breakable->breakable = !record.notBreakable;
-    if (const Ref<Properties> properties = object.Get<Properties>(); properties && !preview_)
+    if (const Ref<Properties> properties = object.Get<Properties>(); properties && !loadPreview_)
         SetProperties(*properties, record);
 }
 

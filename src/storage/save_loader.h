@@ -9,7 +9,7 @@ namespace jovra {
 class SaveLoader {
 public:
     /// Both must outlive it. A preview gets the looks of the save, but none of its physical state.
-    SaveLoader(const SaveObjectDataContainer& file, std::span<const Ref<Object>> templates, bool preview);
+    SaveLoader(const SaveObjectDataContainer& file, std::span<const Ref<Object>> templates, bool loadPreview);
 
     void BuildInto(Object& container);
     void RestoreHolds() const;
@@ -44,7 +44,7 @@ private:
 
     const SaveObjectDataContainer& file_;
     std::span<const Ref<Object>> templates_;
-    bool preview_;
+    bool loadPreview_;
     HumanRestorer humans_;
     std::vector<Slot> saveIds_;
     std::vector<Ref<Object>> removalList_;

@@ -1,9 +1,9 @@
 #include "storage/save_system.h"
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
+#include "shell/announcer.h"
 #include "shell/global_setting.h"
 #include "storage/save_bounds.h"
 #include "storage/save_files.h"
@@ -16,6 +16,8 @@
 #include "world/spawn/spawn_buttons_list.h"
 #include "world/spawn/spawn_menu_sorting.h"
 #include "world/spawn/spawner.h"
+
+#include <fmt/core.h>
 
 namespace jovra {
 namespace {
@@ -60,29 +62,40 @@ void SaveSystem::Save(const std::string& name, int verison) {
     file.iconSize = Vec2(kSaveIconSide);
     file.saveObjectContainers = writer.Entries();
 
-    if (IsTooLarge(file)) return Log("Could not save {}: it is too large to be loaded again", name);
-    if (const Outcome written = WriteRecord(SavesFolder() / (name + kSaveExtension), file); !written)
-        return Log("Could not save {}: {}", name, written.error);
+    const Outcome written = IsTooLarge(file) ? Outcome{"it is too large to be loaded again"}
+                                             : WriteRecord(SavesFolder() / (name + kSaveExtension), file);
+    if (!written) return announcer->Failure(fmt::format("Could not save {}: {}", name, written.error));
     AddSaveToSpawnMenu(file, name);
+    AnnounceSave(name, file.saveObjectContainers.empty());
+}
+
+void SaveSystem::AnnounceSave(const std::string& name, bool isEmpty) {
+    if (isEmpty)
+        announcer->Failure(name + " is empty: that cannot be saved");
+    else if (name == kClipboardSave)
+        announcer->Success("Copied. Paste it from the Saves page.", copySound);
+    else
+        announcer->Success("Saved " + name, saveSound);
 }
 
 Ref<Object> SaveSystem::Load(const std::string& name, bool mustBeDestroyed, Vec3 loadPosition, bool isFlipped,
                              bool localLoadPreview) {
+    const auto refuse = [&](std::string reason) {
+        if (!localLoadPreview) announcer->Failure(std::move(reason));
+        return Ref<Object>();
+    };
     const Path path = SavesFolder() / name;
-    if (!FileExists(path)) return {};
+    if (!FileExists(path))
+        return refuse(name == ClipboardFileName() ? "Nothing has been copied yet" : name + " is gone");
     const std::optional<SaveObjectDataContainer> file = ReadRecord<SaveObjectDataContainer>(path);
-    if (!file || IsTooLarge(*file)) {
-        Log("Broken save: {}", name);
-        return {};
-    }
+    if (!file || IsTooLarge(*file)) return refuse("Broken save: " + name);
 
     Object& container = Clone(loadContainer);
     SaveLoader loader(*file, objectsIDs, localLoadPreview);
     loader.BuildInto(container);
     if (IsTooCrowded(container)) {
         DestroyNow(container);
-        Log("Broken save: {}", name);
-        return {};
+        return refuse("Broken save: " + name);
     }
     if (!localLoadPreview) {
         loader.RestoreHolds();

@@ -65,18 +65,39 @@ std::vector<int> GetChildIndex(const Object& object) {
     return path;
 }
 
-void AddJoints(const Properties& properties, SaveObject& record) {
+/// The joints of that kind which still hold, each with its place in `Properties::joints`.
+template <class Kind>
+std::map<int, Ref<Kind>> WholeJoints(const Properties& properties) {
+    std::map<int, Ref<Kind>> joints;
     for (int index = 0; const Ref<Joint>& joint : properties.joints) {
-        if (!joint || joint->IsDoomed()) {
-            record.brokenJoints.push_back(index);
-        } else if (const Ref<HingeJoint> hinge = joint.As<HingeJoint>()) {
-            const JointLimits limits = hinge->UsesLimits() ? hinge->Limits() : JointLimits{};
-            record.hingeJoints.push_back({index, {limits.lower, limits.upper}, hinge->UsesLimits()});
-        } else if (const Ref<DistanceJoint> rod = joint.As<DistanceJoint>()) {
-            record.distJoints.push_back({index, rod->Length()});
-        }
+        if (const Ref<Kind> ofKind = joint.As<Kind>(); ofKind && !ofKind->IsDoomed()) joints[index] = ofKind;
         ++index;
     }
+    return joints;
+}
+
+std::vector<HingeJointSaveData> GetHingeJoints(const Properties& properties) {
+    std::vector<HingeJointSaveData> records;
+    for (const auto& [index, hinge] : WholeJoints<HingeJoint>(properties)) {
+        const JointLimits limits = hinge->UsesLimits() ? hinge->Limits() : JointLimits{};
+        records.push_back({index, {limits.lower, limits.upper}, hinge->UsesLimits()});
+    }
+    return records;
+}
+
+std::vector<DistJointSaveData> GetDistJoints(const Properties& properties) {
+    std::vector<DistJointSaveData> records;
+    for (const auto& [index, rod] : WholeJoints<DistanceJoint>(properties)) records.push_back({index, rod->Length()});
+    return records;
+}
+
+std::vector<int> GetBrokenJoints(const Properties& properties) {
+    std::vector<int> broken;
+    for (int index = 0; const Ref<Joint>& joint : properties.joints) {
+        if (!joint || joint->IsDoomed()) broken.push_back(index);
+        ++index;
+    }
+    return broken;
 }
 
 MechanicData GetMechanicData(const Mechanic& mechanic) {
@@ -178,7 +199,9 @@ SaveObject SaveWriter::CommonRecord(Object& object) const {
         record.layer = properties->LastingLayer();
         record.gravity = properties->gravity;
         record.freezed = properties->freezed;
-        AddJoints(*properties, record);
+        record.brokenJoints = GetBrokenJoints(*properties);
+        record.hingeJoints = GetHingeJoints(*properties);
+        record.distJoints = GetDistJoints(*properties);
         record.constraints = GetConstraints(*properties);
         record.collisionIgnores = GetCollisionIgnores(*properties);
     }

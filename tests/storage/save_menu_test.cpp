@@ -1,4 +1,6 @@
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "shell/announcer.h"
 #include "shell/settings_data.h"
 #include "storage/workbench.h"
 #include "world/controls/undo_behaviour.h"
@@ -28,6 +30,8 @@ protected:
         return found;
     }
 
+    static std::string Toast() { return FindFirst<Announcer>()->Get<ui::Label>()->text; }
+
     static std::vector<std::string> Buttons() {
         std::vector<std::string> names;
         for (const SpawnButton& button : *SpawnButtonsList::SaveButtons()) names.push_back(button.name);
@@ -45,6 +49,7 @@ TEST_F(SaveMenu, ANamedSaveShowsItsIconAndIsPreviewedAndDroppedAfterARestart) {
     play->Type("My box!");
     play->Tap("Save");
     EXPECT_THAT(Buttons(), ElementsAre("Copy", "My box"));
+    EXPECT_EQ(Toast(), "Saved My box");
 
     Enter();
     ASSERT_THAT(Buttons(), ElementsAre("Copy", "My box"));
@@ -113,7 +118,7 @@ TEST_F(SaveMenu, ASaveReplacesItsNamesakeUnlessItCannotBeWritten) {
     std::filesystem::create_directory(SavesFolder() / fmt::format(".writing-{}", getpid()));
     Save({wheel});
     Save({wheel}, "Never");
-    EXPECT_TRUE(WasLogged("Could not save Work"));
+    EXPECT_TRUE(WasLogged("Could not save Work") && Toast().starts_with("Could not save Never"));
     EXPECT_THAT(Buttons(), ElementsAre("Copy", kName, "Later"));
     EXPECT_EQ(Load().at(0)->name, "Plank(Clone)");
 }
@@ -145,6 +150,7 @@ TEST_F(SaveMenu, PlacesCountFromTheMiddleAndWhatLiesOutsideTheSaveIsLeftOut) {
 
     Save({gib});
     EXPECT_TRUE(Entries().empty());
+    EXPECT_TRUE(Toast().starts_with("Work is empty"));
     EXPECT_TRUE(Load().empty());
 }
 

@@ -2,6 +2,7 @@
 #include "content/editor/tab_controls.h"
 #include "content/living/living.h"
 #include "content/mods/mod_loading.h"
+#include "content/shell/dialogs.h"
 #include "mods/editor/mod_menu_global_settings.h"
 #include "shell/tweens.h"
 
@@ -84,7 +85,7 @@ void AddModChoosers(Object& area, ModMenuGlobalSettings& registry) {
     files.container = saved.list;
     files.selectButton = Shared(SavedModButton);
     files.verticalContainer = Shared(SavedModRow);
-    files.emptyNote = AddEmptyNote(saved.root, "The mods that you save will be here.");
+    files.emptyNote = AddEmptyNote(saved.root, "puzzle", "The mods that you save will be here.");
     registry.selectPrefabLoadedPublic = saved.root;
 }
 

@@ -24,6 +24,7 @@ Object& Picture();
 Object& Layers();
 Object& Colliders();
 Object& Physics();
+Object& BodyPhysics();
 Object& Grip();
 Object& Face();
 Object& Extras();

@@ -1,5 +1,5 @@
 #include "content/editor/mod_editor.h"
-#include "content/editor/tab_controls.h"
+#include "content/shell/dialogs.h"
 #include "content/shell/sliding_window.h"
 #include "mods/editor/installed_mods.h"
 #include "shell/layout_helpers.h"
@@ -43,8 +43,11 @@ void AddInstalledMods(const SceneFrame& frame, ui::Button& opener) {
     auto& list = sheet.window.Add<GetModsList>();
     list.container = view.content->Owner();
     list.modButton = Shared(ModCard);
-    list.emptyNote = AddEmptyNote(view, "No mods yet. Make one in the mod editor.");
+    list.emptyNote = AddEmptyNote(view, "puzzle", "No mods yet. Make one in the mod editor.");
     opener.onClick.Bind(list, &GetModsList::GetList);
+    ui::AddCaption(sheet.window,
+                   "The switch only marks a mod: all of them load. To be rid of one, delete it under Files.",
+                   ui::Align::Centre);
     sheet.CloseWith(ui::AddButton(sheet.window, "Close"));
 }
 

@@ -5,7 +5,6 @@
 #include "content/shell/dialogs.h"
 #include "content/workshop/stuff.h"
 #include "content/workshop/world_services.h"
-#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "mods/editor/camera_movement_for_mod_menu.h"
 #include "mods/editor/mod_menu_global_settings.h"
@@ -113,17 +112,24 @@ Object& AddStepBar(Object& dock, ModEditor& registry) {
 
     OpenBuilderPrefab& builder = *registry.builderPublic->Get<OpenBuilderPrefab>();
     const StepButton colliders = NewStep(builder, "Colliders", "vector-square", editor_tabs::Colliders);
-    const StepButton physics = NewStep(builder, "Physics", "tune", editor_tabs::Physics);
     const StepButton extras = NewStep(builder, "Extras", "puzzle", editor_tabs::Extras);
     const StepButton info = NewStep(builder, "Info", "information-outline", editor_tabs::Info);
 
     auto& steps = dock.Add<Steps>();
     steps.container = tiles;
     steps.defaultStepButton = Shared(StepTile);
-    steps.stepsForMisc = {NewStep(builder, "Picture", "image", editor_tabs::Picture),         colliders, physics,
-                          NewStep(builder, "Grip", "hand-pointing-right", editor_tabs::Grip), extras,    info};
-    steps.stepsForLiving = {NewStep(builder, "Layers", "layers", editor_tabs::Layers), colliders, physics,
-                            NewStep(builder, "Face", "eye", editor_tabs::Face),        extras,    info};
+    steps.stepsForMisc = {NewStep(builder, "Picture", "image", editor_tabs::Picture),
+                          colliders,
+                          NewStep(builder, "Physics", "tune", editor_tabs::Physics),
+                          NewStep(builder, "Grip", "hand-pointing-right", editor_tabs::Grip),
+                          extras,
+                          info};
+    steps.stepsForLiving = {NewStep(builder, "Layers", "layers", editor_tabs::Layers),
+                            colliders,
+                            NewStep(builder, "Physics", "tune", editor_tabs::BodyPhysics),
+                            NewStep(builder, "Face", "eye", editor_tabs::Face),
+                            extras,
+                            info};
     registry.stepstPublic = steps;
     return room;
 }
@@ -148,8 +154,7 @@ OpenConfirmation& AddQuestion(Object& host, Blueprint dialog) {
 
 Object& AddSaveTile(Object& bar, const SceneFrame& frame) {
     auto& packer = frame.camera.Owner().Add<ModPacker>();
-    packer.savedSound =
-        bar.Add<AudioSource>(AudioSettings{.clip = "ui/mod_saved", .group = MixerGroup::UI, .spatialBlend = 0});
+    packer.savedSound = "ui/saved";
 
     ui::Button& save = AddTile(bar, "Save", "content-save");
     OpenConfirmation& question = AddQuestion(save.Owner(), OverwriteDialog);
@@ -194,15 +199,6 @@ void AddTopBar(Object& dock, const SceneFrame& frame, UISmoothSlide& tools) {
     caption.Owner().Add<StageCaption>().emptyText = "Mod editor";
 }
 
-/// At the foot of the stage, where it covers neither the caption nor the tools.
-ShowDebugText& AddStageToast(Object& canvas) {
-    ShowDebugText& toast = AddToast(canvas);
-    Vec2& way = toast.Get<UISmoothSlide>()->targetPos;
-    ui::Place(toast, ui::kBottom, {-kBuilderWidth / 2, way.y + ui::theme::kMargin});
-    way = -way;
-    return toast;
-}
-
 } // namespace
 
 void BuildModEditor() {
@@ -226,7 +222,7 @@ void BuildModEditor() {
     Object& choosers = ui::Place(ui::AddGroup(frame.canvas, "Choosers"), ui::kFill, Vec2(kBarMargin / 2));
     ui::RectOf(choosers).SetEndMargins(kBarMargin, kBelowTopBar);
     AddModChoosers(choosers, registry);
-    registry.showDebugTextPublic = AddStageToast(frame.canvas);
+    registry.showDebugTextPublic = AddLowToast(frame.canvas, -kBuilderWidth / 2);
 }
 
 } // namespace jovra

@@ -27,6 +27,15 @@ void AddColorChoice(Panel& panel, Object& column, const std::string& text) {
     button.onClick.Bind(panel, &Panel::OpenColorPicker);
 }
 
+Object& EyePixelFrames() {
+    constexpr int kOverTheBody = 90;
+    auto& marks = NewTemplate("Eye Marks").Add<EyeMarks>();
+    marks.sortingOrder = kOverTheBody;
+    marks.material = MakeUnlitMaterial();
+    marks.color = Color::Hex(0x3dffd0);
+    return marks.Owner();
+}
+
 Object& GripHandle() {
     StageHandle& handle = AddHandle(ui::kTemplate, "Grip Handle", 64);
     handle.Owner().GetBelow<ui::Image>()->color = ui::theme::kAccent;
@@ -35,20 +44,31 @@ Object& GripHandle() {
     return handle.Owner();
 }
 
-} // namespace
-
-Object& editor_tabs::Physics() {
+Object& NewPhysicsTab(const std::string& hintOnFloating) {
     const auto [root, column] = NewToolTab("Physics");
     AddSetting<CanBurn>(column, "Catches fire");
     AddSetting<CanFloat>(column, "Floats in water");
+    if (!hintOnFloating.empty()) AddHint(column, hintOnFloating);
     auto& glow = AddSetting<AddGlowSettings>(column, "Glows when hot");
 
     AddHeading(column, "Glow mask");
     AddHint(column, "It glows only where the mask is solid. Draw the mask as large as the picture.");
     glow.imagePicker = AddPictureSlot(column, "Choose a mask", Vec2(250));
+    // A mask is saved only while the switch is on.
+    glow.imagePicker->OnImageChange.Bind(*glow.toggle, &ui::Toggle::SetOn, true);
     ui::AddButton(column, "Glow all over", {.icon = "auto-fix"})
         .onClick.Bind(*glow.imagePicker, &ImagePicker::TakeMainTexture);
     return root;
+}
+
+} // namespace
+
+Object& editor_tabs::Physics() {
+    return NewPhysicsTab("");
+}
+
+Object& editor_tabs::BodyPhysics() {
+    return NewPhysicsTab("A new body floats as it is. To make this part sink, switch on and then off.");
 }
 
 Object& editor_tabs::Grip() {
@@ -72,6 +92,7 @@ Object& editor_tabs::Grip() {
 Object& editor_tabs::Face() {
     const auto [root, column] = NewToolTab("Eyes and blood");
     auto& eyes = root.Add<BlinkScript>();
+    eyes.marksPrefab = Shared(EyePixelFrames);
     eyes.toggle = ui::AddSwitch(column, "Blinks");
     eyes.toggle->onChange.Bind(eyes, &BlinkScript::OnToggleChanged);
     AddColorChoice(eyes, column, "Eyelid colour");

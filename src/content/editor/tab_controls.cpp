@@ -41,13 +41,6 @@ void AddHint(ui::Node parent, std::string text) {
     ui::AddLabel(ui::AddColumn(parent, {.padding = {4, 2}}), std::move(text), {.size = 26, .wrap = true}, kMutedText);
 }
 
-Object& AddEmptyNote(ui::Node parent, std::string text) {
-    Object& note = ui::Place(ui::AddColumn(parent, {.across = ui::Align::Centre}, "Empty Note"), ui::kCentre);
-    ui::AddIcon(note, "puzzle", 140, kTrack);
-    ui::AddCaption(note, std::move(text));
-    return note;
-}
-
 ui::TextField& AddNumberField(ui::Node row, const std::string& caption) {
     constexpr float kCaptionSize = 22;
     ui::TextField& field = ui::Flex(ui::AddField(row, caption, "0"));

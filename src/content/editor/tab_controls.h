@@ -22,9 +22,6 @@ void AddHeading(ui::Node parent, std::string text);
 /// A few lines of small print.
 void AddHint(ui::Node parent, std::string text);
 
-/// Says in the middle of a list that it has no entries.
-Object& AddEmptyNote(ui::Node parent, std::string text);
-
 /// A field that is named after its caption, which stands inside it. It shares a row evenly with its neighbours.
 ui::TextField& AddNumberField(ui::Node row, const std::string& caption);
 

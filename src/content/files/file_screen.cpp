@@ -3,6 +3,7 @@
 #include "content/files/file_templates.h"
 #include "content/shell/dialogs.h"
 #include "content/shell/sliding_window.h"
+#include "shell/announcer.h"
 #include "shell/popups.h"
 #include "storage/files/files_manager.h"
 
@@ -32,16 +33,6 @@ void AddHeader(const SlidingWindow& sheet, FilesManager& manager) {
     sheet.CloseWith(ui::Sized(ui::AddButton(header, "Done", {.tone = ui::Tone::Accent}), 280));
 }
 
-/// A faint glyph over a few words, in the middle of a place that is empty.
-Object& AddNote(ui::Node parent, std::string glyph, std::string text) {
-    Object& note = ui::AddColumn(parent, {.across = ui::Align::Centre}, "Note");
-    ui::AddIcon(note, std::move(glyph), 120, theme::kTrack);
-    ui::Sized(
-        ui::AddLabel(note, std::move(text), {.size = 32, .align = ui::Align::Centre, .wrap = true}, theme::kMutedText),
-        420);
-    return note;
-}
-
 void AddBrowser(Object& body, FilesManager& manager) {
     Object& browser = ui::Flex(ui::MakeColumn(ui::AddGroup(body, "Browser"), {.spacing = 12}));
 
@@ -53,12 +44,12 @@ void AddBrowser(Object& body, FilesManager& manager) {
     manager.list = list;
     manager.filesContainer = list.content->Owner();
     manager.fileButton = Shared(FileRow);
-    manager.emptyNote = AddNote(list, "folder-outline", "No saves, mods or zips");
+    manager.emptyNote = AddEmptyNote(list, "folder-outline", "No saves, mods or zips");
 }
 
 void AddPanelPlace(Object& body, FilesManager& manager) {
     ui::Image& card = ui::Sized(ui::AddCard(body, "Actions"), kPanelWidth);
-    manager.panelHint = AddNote(card, "file-multiple", "Tap a file, or tick several, to copy, zip or delete.");
+    manager.panelHint = AddEmptyNote(card, "file-multiple", "Tap a file, or tick several, to copy, zip or delete.");
     manager.functionsContainer = ui::AddGroup(card, "Panel");
     manager.saveFileButton = Shared(SaveFilePanel);
     manager.modFileButton = Shared(ModFilePanel);
@@ -73,8 +64,7 @@ void AddFileManager(const SceneFrame& frame, ui::Button& opener) {
     sheet.window.SetActive(false); // The disk is left alone until the player asks.
 
     auto& manager = sheet.window.Add<FilesManager>();
-    manager.toast = AddToast(*sheet.window.Parent());
-    manager.failureSound = "files/failure";
+    manager.announcer = AddToast(*sheet.window.Parent()).Get<Announcer>();
 
     AddHeader(sheet, manager);
     Object& body = ui::Flex(ui::AddRow(sheet.window, {}, "Body"));

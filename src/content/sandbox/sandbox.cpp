@@ -54,7 +54,6 @@ void AddServices(const SceneFrame& frame) {
     GlobalSetting& registry = frame.registry;
     AddWorldServices(registry, hub);
     registry.undoBehaviourPublic = registry.Owner().Add<UndoBehaviour>();
-    AddSaveSystem(registry);
     registry.contextTutorialPublic = Shared(ContextTutorial);
     registry.rotationTutorialPublic = Shared(RotationTutorial);
     registry.selectTutorialPublic = Shared(SelectTutorial);
@@ -75,6 +74,7 @@ Sandbox BuildSandboxWithoutMap() {
     ui::Button& settingsButton = AddToolbars(sandbox);
     AddJointTool(sandbox);
     AddGateEditor();
+    AddSaveSystem(frame.registry, sandbox.hud);
     AddModLoader(frame, sandbox.hud);
 
     // The canvas's last three children draw over context menus.

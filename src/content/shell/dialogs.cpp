@@ -1,5 +1,6 @@
 #include "content/shell/dialogs.h"
 
+#include "shell/announcer.h"
 #include "shell/popups.h"
 #include "shell/tweens.h"
 
@@ -71,7 +72,26 @@ ShowDebugText& AddToast(Object& canvas) {
     Object& toast = ui::Place(ui::AddShape(canvas, "Toast", pill, kSize), ui::kTop, {0, -kSize.y - kHiddenBy}).Owner();
     toast.Add<ui::Label>().style.align = ui::Align::Centre;
     toast.Add<UISmoothSlide>().targetPos = {0, -kSize.y - kHiddenBy - ui::theme::kMargin};
+    toast.Add<Announcer>().failureSound = "ui/failure";
     return toast.Add<ShowDebugText>();
+}
+
+ShowDebugText& AddLowToast(Object& canvas, float x) {
+    ShowDebugText& toast = AddToast(canvas);
+    Vec2& way = toast.Get<UISmoothSlide>()->targetPos;
+    ui::Place(toast, ui::kBottom, {x, way.y + ui::theme::kMargin});
+    way = -way;
+    return toast;
+}
+
+Object& AddEmptyNote(ui::Node parent, std::string glyph, std::string text) {
+    constexpr float kTextWidth = 440;
+    Object& note = ui::Place(ui::AddColumn(parent, {.across = ui::Align::Centre}, "Empty Note"), ui::kCentre);
+    ui::AddIcon(note, std::move(glyph), 120, ui::theme::kTrack);
+    ui::Sized(ui::AddLabel(note, std::move(text), {.size = 32, .align = ui::Align::Centre, .wrap = true},
+                           ui::theme::kMutedText),
+              kTextWidth);
+    return note;
 }
 
 } // namespace jovra

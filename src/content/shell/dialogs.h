@@ -53,8 +53,13 @@ OpenConfirmation& AddConfirmation(Object& host, Blueprint dialog = ConfirmationD
 /// A field for the name of a file, filtered, and filled with "Untitled".
 ui::TextField& AddNameField(ui::Node parent, std::string name = "Name");
 
-/// The toast, which slides in from the top edge of `canvas`.
+/// The toast, which slides in from the top edge of `canvas`. Its object has an `Announcer` too.
 ShowDebugText& AddToast(Object& canvas);
+/// The same from the bottom edge, that far to the right of the middle.
+ShowDebugText& AddLowToast(Object& canvas, float x);
+
+/// A faint glyph over a few words, in the middle of a place that is empty.
+Object& AddEmptyNote(ui::Node parent, std::string glyph, std::string text);
 
 /// Blueprint of the colour popup, with a `ColorPicker` on its root.
 Object& ColorPopup();

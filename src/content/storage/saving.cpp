@@ -3,7 +3,9 @@
 #include "content/catalogue.h"
 #include "content/shell/dialogs.h"
 #include "engine/render/camera.h"
+#include "shell/announcer.h"
 #include "shell/global_setting.h"
+#include "shell/popups.h"
 #include "storage/save_system.h"
 #include "world/spawn/spawner.h"
 
@@ -19,10 +21,14 @@ Object& LoadContainer() {
 
 } // namespace
 
-void AddSaveSystem(GlobalSetting& registry) {
+void AddSaveSystem(GlobalSetting& registry, Object& hud) {
+    constexpr float kClearOfTheDrawer = 100;
     auto& saves = registry.Owner().Add<SaveSystem>();
     saves.objectsIDs = TemplatesById();
     saves.loadContainer = Shared(LoadContainer);
+    saves.announcer = AddLowToast(hud, kClearOfTheDrawer).Get<Announcer>();
+    saves.saveSound = "ui/saved";
+    saves.copySound = "files/copy";
     registry.saveSystemPublic = saves;
     registry.saveCameraPublic = NewObject("Save Camera").Add<Camera>();
 }

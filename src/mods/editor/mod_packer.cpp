@@ -1,24 +1,27 @@
 #include "mods/editor/mod_packer.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "living/head.h"
 #include "living/pixel.h"
 #include "mods/editor/mod_menu_global_settings.h"
 #include "mods/editor/stage.h"
+#include "mods/mod_loader.h"
 #include "mods/mod_reader.h"
+#include "shell/announcer.h"
 #include "shell/names.h"
 #include "shell/popups.h"
 #include "world/objects/properties.h"
-#include "world/spawn/spawn_buttons_list.h"
 
 namespace jovra {
 
 namespace {
 
 constexpr Color kSavedColor{0.831f, 0.831f, 0.831f, 1};
-constexpr Color kFailedColor = Color::Hex(0xff8a80);
+
+Announcer& Toast() {
+    return *ModEditor::showDebugText->Get<Announcer>();
+}
 
 /// A glow picture can have any size, but counts only over the main one.
 TexturePtr MaskOver(const Texture& picture, const TexturePtr& mask) {
@@ -28,16 +31,6 @@ TexturePtr MaskOver(const Texture& picture, const TexturePtr& mask) {
     for (int y = 0; y < cut->Height(); ++y)
         for (int x = 0; x < cut->Width(); ++x) cut->SetTexel(x, y, mask->GetTexel(x, y));
     return cut;
-}
-
-/// An unlisted material is written as the first one: no reader accepts -1.
-std::vector<std::string> ColliderTexts(const Object& part) {
-    std::vector<std::string> texts;
-    for (ColliderData& data : GetCollidersInObject(part, ModEditor::physicMaterials)) {
-        data.materialIndex = std::max(data.materialIndex, 0);
-        texts.push_back(ToJson(data));
-    }
-    return texts;
 }
 
 void PackLiving(Object& root, ModObjectN& record) {
@@ -71,12 +64,16 @@ Outcome CheckReadable(const std::string& text, Object& object) {
     return {};
 }
 
-void ReadFileData(const ModHeader& header, const std::string& fileName) {
-    ModEditor::iconSprite = ModReader::ReadIcon(header);
+/// The record's header becomes the editor's file data.
+template <class Record>
+void ReadOnto(Object& object, const Record& record, const std::string& fileName) {
+    ModEditor::iconSprite = ModReader::ReadIcon(record);
     ModEditor::fileName = ModName(fileName);
-    ModEditor::type = header.type;
-    ModEditor::category = header.category;
-    ModEditor::customCategory = header.customCategory;
+    ModEditor::type = record.type;
+    ModEditor::category = record.category;
+    ModEditor::customCategory = record.customCategory;
+    ModReader{ModEditor::physicMaterials, mod_text::GlowPaint::Patchwork}.Apply(record, object);
+    ModReader::ApplyId(record, fileName, object);
 }
 
 } // namespace
@@ -89,23 +86,14 @@ void ModPacker::ConvertObjectToJson() {
 
     const ModObjectN record = Pack();
     Log("{}", record.parts.size());
-    if (const Outcome written = Write(record); !written) {
-        Log("Not saved: " + written.error);
-        ModEditor::showDebugText->Log("Not saved: " + written.error, kFailedColor);
-        return;
-    }
-    OverWrite(); // A mod stays loaded when its file is deleted, so a new file can have a template to replace too.
+    if (const Outcome written = Write(record); !written) return Toast().Failure("Not saved: " + written.error);
+    OverWrite(); // Another program may have deleted the file, so a new one can have a template to replace too.
     Log("Ended converting");
-    ModEditor::showDebugText->Log("Saved", kSavedColor);
-    savedSound->Play();
+    Toast().Announce("Saved", kSavedColor, savedSound);
 }
 
 void ModPacker::OverWrite() {
-    std::vector<ModedObject>& loaded = SpawnButtonsList::modedObjects;
-    const auto entry = std::ranges::find(loaded, ModEditor::fileName, &ModedObject::name);
-    if (entry == loaded.end()) return;
-    Destroy(entry->Object);
-    loaded.erase(entry);
+    UnloadMod(ModEditor::fileName);
 }
 
 void ModPacker::ConvertJsonToObject(const std::string& fileName) {
@@ -113,13 +101,18 @@ void ModPacker::ConvertJsonToObject(const std::string& fileName) {
     try {
         const std::optional<ModRecord> record = ReadMod(ModsFolder() / fileName);
         if (!record) throw CorruptMod("The file cannot be read");
-        ReadFileData(HeaderOf(*record), fileName);
-        ModReader{ModEditor::physicMaterials, mod_text::GlowPaint::Patchwork}.Apply(*record, *objectToConvert);
-        ModReader::ApplyId(HeaderOf(*record), fileName, *objectToConvert);
+        if (const ModObjectN* current = std::get_if<ModObjectN>(&*record))
+            ReadOnto(*objectToConvert, *current, fileName);
+        else
+            ConvertJsonToObjectOld(std::get<ModObject>(*record), fileName);
     } catch (const CorruptMod& corrupt) {
-        Log("Corrupted mod");
-        ModEditor::showDebugText->Log(fmt::format("Corrupted mod: {}", corrupt.what()), kFailedColor);
+        Log(corrupt.what());
+        Toast().Failure("Corrupted mod");
     }
+}
+
+void ModPacker::ConvertJsonToObjectOld(const ModObject& record, const std::string& fileName) {
+    ReadOnto(*objectToConvert, record, fileName);
 }
 
 ModPart ModPacker::SetPart(const Object& part) {
@@ -132,7 +125,7 @@ ModPart ModPacker::SetPart(const Object& part) {
     packed.pixelsPerUnit = sprite.pixelsPerUnit;
     packed.mainTextureWidth = picture.Width();
     packed.mainTextureHeight = picture.Height();
-    packed.collidersJson = ColliderTexts(part);
+    packed.collidersJson = CollidersToTexts(part, ModEditor::physicMaterials);
     packed.glowMap = mod_text::MapToArray(MaskOver(picture, properties.meltMap), properties.canGlow);
     packed.grabPosition = GetGrabPosition(properties);
     packed.canBeTaken = properties.canBeTaken;

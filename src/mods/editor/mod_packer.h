@@ -1,18 +1,18 @@
 #pragma once
 
+#include "engine/audio/sound_clip.h"
 #include "engine/core/object.h"
 #include "mods/mod_records.h"
 
 namespace jovra {
 
-class AudioSource;
 class Properties;
 
 /// Writes the object on the stage as a mod file, and reads one onto it. It sits on the editor's camera.
 class ModPacker : public Component {
 public:
     Ref<Object> objectToConvert;
-    Ref<AudioSource> savedSound;
+    SoundClip savedSound;
 
     /// Writes the file that the editor's file data name. The toast says "Saved", or why not; the old file then stays.
     void ConvertObjectToJson();
@@ -30,6 +30,7 @@ public:
     static std::u16string EncryptJson(std::u16string json);
 
 private:
+    void ConvertJsonToObjectOld(const ModObject& record, const std::string& fileName);
     ModObjectN Pack() const;
     /// Refuses what the loader would refuse.
     Outcome Write(const ModObjectN& record) const;

@@ -5,6 +5,7 @@
 #include "engine/render/painter.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "living/pixel.h"
 #include "mods/editor/mod_menu_global_settings.h"
 
 #include <cctype>
@@ -58,6 +59,23 @@ void StageGrid::Paint(Painter& painter) {
             line.max[axis] = line.min[axis] + pixel;
             painter.Fill(line, kWhite.WithAlpha(i % kLinesPerUnit == 0 ? kStrongAlpha : fine));
         }
+    }
+}
+
+void EyeMarks::Paint(Painter& painter) {
+    constexpr float kWidthInScreenPixels = 3;
+
+    const Pixel& face = *Owner().Parent()->Get<Pixel>();
+    const float side = 1 / static_cast<float>(face.pixelsPerUnit);
+    const float width = kWidthInScreenPixels * WorldUnitsPerPixel();
+    painter.SetTransform(Owner().WorldPose());
+    for (const Vec2& eye : face.targetPixels) {
+        const Vec2 corner = (eye - face.firstTexture2D->Size() / 2.f) * side;
+        const StrokePoint frame[] = {{corner, width, color},
+                                     {corner + Vec2(side, 0), width, color},
+                                     {corner + side, width, color},
+                                     {corner + Vec2(0, side), width, color}};
+        painter.Stroke(frame, true);
     }
 }
 

@@ -19,6 +19,14 @@ public:
     void Paint(Painter& painter) override;
 };
 
+/// As a child of the head, frames its eye pixels: inverted alone, a black and white eye looks much as it did.
+class EyeMarks : public Drawable {
+public:
+    Color color;
+
+    void Paint(Painter& painter) override;
+};
+
 /// Keeps a handle, or the line on its object, as large on the screen at any zoom. It is authored in screen canvas
 /// units.
 class KeepScreenSize : public Component {

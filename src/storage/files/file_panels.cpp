@@ -5,7 +5,6 @@
 #include "engine/io/zip.h"
 #include "engine/ui/controls.h"
 #include "mods/mod_files.h"
-#include "shell/popups.h"
 #include "storage/files/files_manager.h"
 #include "storage/save_files.h"
 

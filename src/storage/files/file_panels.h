@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/audio/sound_clip.h"
+#include "shell/popups.h"
 #include "storage/files/file_data.h"
 
 namespace jovra {
-
-class OpenConfirmation;
 
 /// What the file manager's panels share: copying between a game folder and the Download folder, and deleting.
 class FilePanel : public Component {

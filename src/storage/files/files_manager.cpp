@@ -1,6 +1,5 @@
 #include "storage/files/files_manager.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/io/folders.h"
@@ -8,16 +7,14 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "mods/mod_files.h"
-#include "shell/global_setting.h"
-#include "shell/popups.h"
+#include "mods/mod_loader.h"
+#include "shell/announcer.h"
 #include "storage/files/file_panels.h"
 #include "storage/save_files.h"
 
 namespace jovra {
 
 namespace {
-
-constexpr Color kFailureColor = Color::Hex(0xff8a8f);
 
 const ResetWithWorld kReset(FilesManager::zipFileName);
 
@@ -44,7 +41,7 @@ void Discard(Object& element) {
 } // namespace
 
 void FilesManager::OpenDirectory(Path path) {
-    if (!ListEntries(path)) return ReportFailure(fmt::format("Could not open {}", Tidy(path).filename().string()));
+    if (!ListEntries(path)) return announcer->Failure(fmt::format("Could not open {}", Tidy(path).filename().string()));
     localPath = std::move(path);
     ClearSelected();
     GetFiles();
@@ -56,7 +53,7 @@ void FilesManager::OpenGameFiles() {
 }
 
 void FilesManager::OpenDownloads() {
-    OpenDirectory(Folders().downloads.empty() ? localPath : Tidy(Folders().downloads) / "");
+    OpenDirectory(Folders().downloads.empty() ? localPath : Tidy(Folders().downloads));
 }
 
 void FilesManager::GetFiles() {
@@ -90,15 +87,16 @@ void FilesManager::ClearSelected() {
 }
 
 void FilesManager::Conclude(const Outcome& outcome, std::string success, const SoundClip& sound) {
+    UnloadChangedMods();
     ClearSelected();
     GetFiles();
-    if (!outcome) return ReportFailure(outcome.error);
-    Announce(std::move(success), ui::theme::kSuccess, sound);
+    if (!outcome) return announcer->Failure(outcome.error);
+    announcer->Success(std::move(success), sound);
 }
 
 void FilesManager::OnEnable() {
     for (const Path& folder : {ModsFolder(), SavesFolder()})
-        if (const Outcome made = MakeFolder(folder); !made) ReportFailure(made.error);
+        if (const Outcome made = MakeFolder(folder); !made) announcer->Failure(made.error);
     OpenGameFiles();
 }
 
@@ -139,17 +137,6 @@ void FilesManager::OpenPanel(const Ref<Object>& panel, const Path& path) {
 void FilesManager::ClosePanel() {
     if (const Ref<FilePanel> panel = std::exchange(localFunctionButton, {})) Discard(panel->Owner());
     panelHint->SetActive(true);
-}
-
-void FilesManager::ReportFailure(const std::string& error) {
-    Log(error);
-    Announce(error, kFailureColor, failureSound);
-}
-
-void FilesManager::Announce(std::string text, Color color, const SoundClip& sound) {
-    toast->StopTasks(); // Or the previous message's timer would cut this one short.
-    toast->Log(std::move(text), color);
-    GlobalSetting::UISoundSource->PlayOneShot(sound);
 }
 
 } // namespace jovra

@@ -5,8 +5,8 @@
 
 namespace jovra {
 
+class Announcer;
 class FilePanel;
-class ShowDebugText;
 namespace ui {
 class ScrollView;
 }
@@ -35,8 +35,7 @@ public:
     Ref<Object> downloadsLight; ///< Shown within the Download folder.
     Ref<Object> emptyNote;      ///< Shown in a folder with nothing to list.
     Ref<Object> panelHint;      ///< Shown while no panel is open.
-    Ref<ShowDebugText> toast;
-    SoundClip failureSound;
+    Ref<Announcer> announcer;
 
     /// A folder that cannot be listed is reported and not entered.
     void OpenDirectory(Path path);
@@ -56,6 +55,7 @@ public:
     void ClearSelected();
 
     /// Ends an action on files: tells the player how it went, clears the selection and refreshes the list.
+    /// Mods whose files it deleted or replaced are unloaded.
     void Conclude(const Outcome& outcome, std::string success, const SoundClip& sound);
 
     /// Every visit begins in the data folder.
@@ -67,8 +67,6 @@ private:
     void ShowLocation();
     void OpenPanel(const Ref<Object>& panel, const Path& path);
     void ClosePanel();
-    void ReportFailure(const std::string& error);
-    void Announce(std::string text, Color color, const SoundClip& sound);
 };
 
 } // namespace jovra

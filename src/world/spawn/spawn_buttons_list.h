@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "engine/io/files.h"
 
 namespace jovra {
 
@@ -32,6 +33,8 @@ struct ModedObject {
     std::string type;
     Ref<jovra::Object> Object;
     std::shared_ptr<const Sprite> icon;
+    Path file{};
+    std::filesystem::file_time_type fileTime{}; ///< When the file that it was built from had been written.
 };
 
 /// The spawn registry. Each scene that has a spawn menu or loads mods publishes its pages through one of these, on a

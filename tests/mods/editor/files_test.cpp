@@ -29,10 +29,11 @@ TEST_F(ModFiles, OpeningAndSavingChangesNothingEvenAfterEveryTab) {
         SCOPED_TRACE(starter);
         const std::string name = "My " + starter;
         Choose(starter);
-        TapAll({"Physics", "Glows when hot", "Glow all over", "Info"});
+        TapAll({"Physics", "Glow all over", "Info"});
         Enter("Name", name);
         Tap("Save");
         const std::string first = TextOf(name);
+        EXPECT_FALSE(Stored(name).parts.at(0).glowMap.empty());
         CloseMod();
 
         Choose(name);
@@ -110,6 +111,21 @@ TEST_F(ModFiles, SavedIsSaidOnlyOfAFileThatWasWrittenAndLoads) {
     Tap("Save");
     EXPECT_EQ(Toast(), "Saved");
     EXPECT_EQ(FromJson<ColliderData>(Stored("Untitled").parts.at(0).collidersJson.at(1))->materialIndex, 0);
+}
+
+TEST_F(ModFiles, MoreShapesThanTheLoaderTakesAreNotSaved) {
+    Scene(scenes::ModEditor);
+    Choose("Block");
+    Edited().Add<PolygonCollider>(std::vector<Vec2>(2049, Vec2(0)));
+    Tap("Save");
+    EXPECT_EQ(Toast(), "Not saved: A part has too many points");
+    CloseMod();
+
+    Choose("Human");
+    for (int i = 0; i < 32; ++i) Edited().Add<BoxCollider>();
+    Tap("Save");
+    EXPECT_EQ(Toast(), "Not saved: A part has too many colliders");
+    EXPECT_TRUE(ListFiles(ModsFolder()).empty());
 }
 
 TEST_F(ModFiles, ClearingTheStageClosesTheTabAndForgetsTheFileData) {

@@ -1,4 +1,6 @@
 #include "file_screen.h"
+#include "shell/names.h"
+#include "world/spawn/spawn_buttons_list.h"
 
 namespace jovra {
 namespace {
@@ -96,6 +98,27 @@ TEST_F(Actions, ADownloadedModCanBeSpawnedWithoutARestart) {
     Tap({"Files", "Downloads", "Anvil.jovmod", "Copy to mods"});
     game.Scene("Sandbox", "Tiny");
     EXPECT_NO_THROW(game.Spawn("Anvil", {0, 3}));
+}
+
+TEST_F(Actions, ALoadedModThatIsReplacedOrDeletedChangesWithoutARestart) {
+    const Path mods = JOVRA_TEST_DATA "/Mods";
+    for (const char* file : {"Anvil.jovmod", "Buoy.jovmod", "Robot.jovmod"})
+        ASSERT_TRUE(CopyFile(mods / file, root / "data/Mods" / file));
+    ASSERT_TRUE(CopyFile(mods / "Buoy.jovmod", root / "down/Anvil.jovmod"));
+    game.Scene("MainMenu");
+    const Ref<Object> untouched = SpawnButtonsList::modedObjects.at(2).Object;
+
+    Tap({"Files", "Downloads", "Anvil.jovmod", "Copy to mods"});
+    Answer("Yes");
+    Tap({"Game files"});
+    game.Tap(FindFirst<FileData>()->Owner());
+    Tap({"Buoy.jovmod", "Delete"});
+    Answer("Yes");
+
+    game.Scene("Sandbox", "Tiny");
+    EXPECT_TRUE(untouched);
+    EXPECT_EQ(game.Spawn("Anvil", {0, 3}).Layer(), layers::Floating);
+    EXPECT_ANY_THROW(game.Spawn("Buoy", {0, 3}));
 }
 
 TEST_F(Actions, AFailedCopyIsReportedAndStopsNoOther) {

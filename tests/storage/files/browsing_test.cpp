@@ -20,8 +20,6 @@ TEST_F(Browsing, ListsFoldersThenTheGamesFilesAndClimbsBack) {
 
     Put({"down/d.jovmod"});
     Tap({"Downloads", "Back"});
-    EXPECT_EQ(Manager().localPath.string(), (root / "down").string());
-    Tap({"Back"});
     EXPECT_EQ(Rows(), (Names{"Back", "data", "down"}));
 
     Tap({"Done"});

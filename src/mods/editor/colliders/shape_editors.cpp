@@ -99,11 +99,15 @@ void ShapeSettings::Connect(const Ref<Collider>& collider, const Ref<ColliderPre
     GetData();
 }
 
+void ShapeSettings::SetValue() {
+    ShowPoint(*inputFieldX, *inputFieldY, preview->collider->Offset());
+    ShowSize(preview->Size());
+}
+
 void ShapeSettings::GetData() {
+    SetValue();
     position = preview->collider->Offset();
     size = preview->Size();
-    ShowPoint(*inputFieldX, *inputFieldY, position);
-    ShowSize();
 }
 
 void ShapeSettings::GetValue() {
@@ -120,16 +124,16 @@ void ShapeSettings::SetCollider() {
     GetData();
 }
 
-void SetBoxColliderSettings::ShowSize() {
-    ShowPoint(*inputFieldWidth, *inputFieldHeight, size);
+void SetBoxColliderSettings::ShowSize(Vec2 shown) {
+    ShowPoint(*inputFieldWidth, *inputFieldHeight, shown);
 }
 
 std::optional<Vec2> SetBoxColliderSettings::ReadSize() const {
     return ReadPoint(*inputFieldWidth, *inputFieldHeight);
 }
 
-void SetCircleColliderSettings::ShowSize() {
-    ShowNumber(*inputFieldRadius, size.x / 2);
+void SetCircleColliderSettings::ShowSize(Vec2 shown) {
+    ShowNumber(*inputFieldRadius, shown.x / 2);
 }
 
 std::optional<Vec2> SetCircleColliderSettings::ReadSize() const {

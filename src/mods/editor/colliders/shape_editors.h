@@ -113,6 +113,8 @@ public:
     void Connect(const Ref<Collider>& collider, const Ref<ColliderPreview>& colliderPreview) override;
 
     /// From the collider to the fields.
+    void SetValue();
+    /// The same, and to `position` and `size`.
     void GetData();
     /// From the fields to `position` and `size`. It stops at a text that is no number, and keeps the old values.
     void GetValue();
@@ -120,7 +122,7 @@ public:
     void SetCollider();
 
 private:
-    virtual void ShowSize() = 0;
+    virtual void ShowSize(Vec2 shown) = 0;
     virtual std::optional<Vec2> ReadSize() const = 0;
 };
 
@@ -130,7 +132,7 @@ public:
     Ref<ui::TextField> inputFieldHeight;
 
 private:
-    void ShowSize() override;
+    void ShowSize(Vec2 shown) override;
     std::optional<Vec2> ReadSize() const override;
 };
 
@@ -141,7 +143,7 @@ public:
     Ref<ui::TextField> inputFieldRadius;
 
 private:
-    void ShowSize() override;
+    void ShowSize(Vec2 shown) override;
     std::optional<Vec2> ReadSize() const override;
 };
 

@@ -42,7 +42,8 @@ void BlinkScript::GetColor(Color pickerColor) {
 void BlinkScript::GetSelectedPixels() {
     if (std::exchange(isSelectingPixels, true)) return;
     SetTimeScale(0);
-    BeginStageTaps("Tap a pixel to add it to the eye or take it out. Those of the eye show inverted.");
+    BeginStageTaps("The framed pixels are the eye. Tap one to add it or take it out.");
+    marks_ = Clone(marksPrefab, HeadPart());
 
     sizeBeforePicking_ = ModEditor::mainCamera->size;
     Viewport().Recentre();
@@ -54,6 +55,7 @@ void BlinkScript::SetSelectedPixels() {
     if (!std::exchange(isSelectingPixels, false)) return;
     SetTimeScale(1);
     finger_.Forget();
+    Destroy(marks_);
     if (!pixel || pixel->IsDoomed()) return;
     PaintEyes(false);
     Viewport().ZoomTo(sizeBeforePicking_);

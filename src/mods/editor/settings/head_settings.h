@@ -14,6 +14,7 @@ public:
     Ref<Object> colorPickerObject;
     Ref<ui::Toggle> toggle;
     Ref<ui::Image> previewColor;
+    Ref<Object> marksPrefab; ///< Put on the head while its pixels are picked.
     Ref<Pixel> pixel;
     bool isSelectingPixels = false;
     /// The pixel that the finger has toggled for now. It is toggled back if the finger slides on.
@@ -41,6 +42,7 @@ private:
     void PaintEyes(bool marked);
 
     StageFinger finger_;
+    Ref<Object> marks_;
     float sizeBeforePicking_ = 1;
 };
 
