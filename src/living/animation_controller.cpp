@@ -60,8 +60,8 @@ void AnimationController::OnFrame() {
     const float forward = lean * Sign(head->WorldScale().x);
     const float size = Owner().Child(0)->WorldScale().y;
     animator->SetFloat(names::Angle, size != 0 ? lean / size : 0);
-    animator->SetBool(names::Walk, IsInRange(forward, kLeastStumble, kMostStumble));
-    animator->SetBool(names::WalkBackward, IsInRange(-forward, kLeastStumble, kMostStumble));
+    animator->SetBool(names::Walk, isInRange(forward, kLeastStumble, kMostStumble));
+    animator->SetBool(names::WalkBackward, isInRange(-forward, kLeastStumble, kMostStumble));
     animator->SetBool(names::IsOnFire, headController_->properties->isOnFire);
 }
 

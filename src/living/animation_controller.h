@@ -72,7 +72,7 @@ private:
 };
 
 /// Whether `a` lies strictly between `b` and `c`, in either order.
-constexpr bool IsInRange(float a, float b, float c) {
+constexpr bool isInRange(float a, float b, float c) {
     return a > std::min(b, c) && a < std::max(b, c);
 }
 

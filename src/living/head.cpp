@@ -83,7 +83,7 @@ void Head::Balance() {
     const Vec2 offset = Owner().Position() - lowerBody->Position();
 
     Vec2 force;
-    if (IsInRange(std::abs(offset.x), kLeastLean, kMostLean))
+    if (isInRange(std::abs(offset.x), kLeastLean, kMostLean))
         force.x = Clamp(-offset.x * stiffness, -kMostPush, kMostPush) - damping.x;
     const float excessHeight = offset.y - Owner().LocalScale().y - kNeckHeight;
     force.y = Clamp(kBaseLift - excessHeight * stiffness, 0, kMostLift) - damping.y;

@@ -54,7 +54,7 @@ void HeartMonitor::OnFrame() {
 
     const bool wasWatching = static_cast<bool>(upperBody);
     heartSprite->color = kWhite.WithAlpha(wasWatching ? 1 : 0);
-    FindUpperBody();
+    FindUpperBodyInCollider(OverlapBox(Owner().Position() + kWindowOffset, kWindowSize, 0));
     if (!wasWatching) return;
     if (upperBody) ShowPatient(*upperBody->Get<HumanController>());
     Beat();
@@ -67,9 +67,9 @@ void HeartMonitor::DrawPulse() {
             Owner().PointToWorld(kLineStart + Vec2(static_cast<float>(i) * kSampleGap, pulseLine_[i]));
 }
 
-void HeartMonitor::FindUpperBody() {
+void HeartMonitor::FindUpperBodyInCollider(const std::vector<Ref<Collider>>& colliders) {
     Ref<Object> found;
-    for (const auto& collider : OverlapBox(Owner().Position() + kWindowOffset, kWindowSize, 0)) {
+    for (const auto& collider : colliders) {
         Object& object = collider->Owner();
         if (upperBody == object) return;
         if (object.name == "UpperBody" && object.Has<HumanController>()) found = object;

@@ -33,7 +33,7 @@ public:
 private:
     void PulseUpdate();
     void DrawPulse();
-    void FindUpperBody();
+    void FindUpperBodyInCollider(const std::vector<Ref<Collider>>& colliders);
     void ShowPatient(const HumanController& chest);
     void Beat();
 

@@ -6,6 +6,7 @@
 #include "living/head.h"
 #include "living/human_audio.h"
 #include "living/human_controller.h"
+#include "living/pixel.h"
 #include "world/objects/sound_controller.h"
 
 namespace jovra {
@@ -17,6 +18,19 @@ constexpr float kBrokenBoneShock = 300;
 constexpr float kBurstDamage = 20000;
 constexpr float kGoreVolume = 0.3f;
 constexpr float kDownward = -90;
+constexpr float kStumpRadius = 7; ///< Pixels.
+
+/// Bares the flesh on both sides of the joint by which a part is about to leave its parent.
+void PaintStumps(const HumanController& part) {
+    if (!part.hinge) return;
+    const auto paint = [](const Ref<HumanController>& side, Vec2 joint) {
+        if (!side || !side->ShowsWounds()) return;
+        // A negative thickness keeps the paint at full strength for that far from its middle.
+        side->pixel->AreaHit(side->Owner().PointToWorld(joint), 1, kStumpRadius, -kStumpRadius * 0.7f, 0.3f);
+    };
+    paint(part.Get<HumanController>(), part.hinge->Anchor());
+    paint(part.ParentPart(), part.hinge->ConnectedAnchor());
+}
 
 } // namespace
 
@@ -65,7 +79,7 @@ Task HumanController::BoneHeal() {
     while (hinge && isBoneBreak) {
         co_await EndOfFrame();
         const JointLimits limits = MirroredBoneLimits();
-        if (!hinge || !IsInRange(hinge->Angle(), limits.lower, limits.upper)) continue;
+        if (!hinge || !isInRange(hinge->Angle(), limits.lower, limits.upper)) continue;
         hinge->SetUsesLimits(true);
         ResolveBones();
         isBoneBreak = false;
@@ -82,6 +96,7 @@ void HumanController::OnJointBreak(Joint& joint) {
         health = 0;
         if (const auto parent = ParentPart()) parent->health = 0;
     }
+    PaintStumps(*this);
     LeaveBody(rootIndex == 0);
     if (headScript) headScript->CountOfControllers();
     Destroy(hinge);
@@ -114,13 +129,16 @@ void HumanController::CheckDamageScale() {
     if (damageTicker <= kBurstDamage || isImmortal || Owner().IsDoomed()) return;
 
     Owner().ForEach(StopIfParticle);
+    PaintStumps(*this);
     for (const Ref<Object>& child : Owner().ChildList()) {
         const auto body = child->Get<Body>();
         if (!body || body->IsKinematic()) continue;
-        if (const auto part = child->Get<HumanController>())
+        if (const auto part = child->Get<HumanController>()) {
+            PaintStumps(*part);
             part->LeaveBody(true);
-        else
+        } else {
             child->SetParent(RagdollRoot());
+        }
     }
 
     if (isGoreOn && blood > 0) {

@@ -28,7 +28,7 @@ TexturePtr LayerOf(const SpritePtr& sprite) {
     return sprite->rect.Size() == sprite->texture->Size() ? sprite->texture : SpriteToTexture(*sprite);
 }
 
-Color InfectedFilter(Color color) {
+Color infectedFilter(Color color) {
     const float grey = (color.r + color.g + color.b) / 3;
     return {0.568f * grey, 0.078f * grey, 0.818f * grey, 1};
 }
@@ -101,7 +101,7 @@ void Pixel::Repaint(Vec2 pos, float radius, float thickness, Paint&& paint) {
             const Color flesh = secondTexture2D->GetPixel(x, y);
             const std::optional<Color> painted = paint(Spot{.live = texture->GetPixel(x, y),
                                                             .skin = firstTexture2D->GetPixel(x, y),
-                                                            .flesh = infected ? InfectedFilter(flesh) : flesh,
+                                                            .flesh = infected ? infectedFilter(flesh) : flesh,
                                                             .bone = thirdTexture2D->GetPixel(x, y),
                                                             .distance = distance,
                                                             .falloff = Clamp01(1 - (distance + thickness) / radius),

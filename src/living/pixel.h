@@ -59,6 +59,7 @@ private:
     std::vector<Vec2i> EyePixels() const;
     void PaintMirroredEye(Vec2i eye, Color color);
     void StartEyes();
+    void blinkTick();
     void Blink();
 
     Ref<HumanController> controller_;

@@ -10,9 +10,13 @@ namespace {
 constexpr float kBlinkSeconds = 0.3f;
 constexpr int kTicksPerBlink = 40; ///< On average.
 
+Vec3 ColorToVector(Color col) {
+    return {col.r, col.g, col.b};
+}
+
 /// An eye pixel that is no longer near its proper colour has been wounded, and is left alone.
 bool IsNear(Color a, Color b) {
-    return Distance(Vec3(a.r, a.g, a.b), Vec3(b.r, b.g, b.b)) <= 0.2f;
+    return Distance(ColorToVector(a), ColorToVector(b)) <= 0.2f;
 }
 
 } // namespace
@@ -30,12 +34,14 @@ void Pixel::PaintMirroredEye(Vec2i eye, Color color) {
 }
 
 void Pixel::StartEyes() {
-    Every(kBlinkSeconds, kBlinkSeconds, [this] {
-        if (canBlink) Blink();
-    });
+    Every(kBlinkSeconds, kBlinkSeconds, [this] { blinkTick(); });
     if (controller_->health <= 0) return;
     for (const Vec2i& eye : EyePixels()) texture->SetTexel(eye.x, eye.y, firstTexture2D->GetTexel(eye.x, eye.y));
     opened_ = true;
+}
+
+void Pixel::blinkTick() {
+    if (canBlink) Blink();
 }
 
 void Pixel::Blink() {

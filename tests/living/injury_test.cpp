@@ -202,8 +202,14 @@ TEST_F(Injury, ABurstPartFreesItsChildrenAndIsHeard) {
     EXPECT_EQ(human[kFootFront].rootIndex, 1);
     EXPECT_EQ(human[kFootBack].rootIndex, 2);
     EXPECT_EQ(Running("Flesh Burst"), 1);
+    EXPECT_GT(MarkedPixels(human[kThighFront]), 20) << "the stump shows flesh";
     EXPECT_TRUE(std::ranges::any_of(FindAll<AudioSource>(),
                                     [](const auto& source) { return source->PlayingName() == "human/splat"; }));
+
+    const Ref<Object> gib = FindObject("Gib");
+    EXPECT_NE(gib->Layer(), layers::NoCollide);
+    world.RunFor(0.15f);
+    EXPECT_EQ(gib->Layer(), layers::NoCollide);
 
     for (const auto& part : human.parts)
         if (part) Burst(*part);

@@ -99,6 +99,7 @@ TEST_P(Movement, AViolentPullTearsAnArmOffForGood) {
     EXPECT_TRUE(hand.Owner().IsWithin(*human.root->Child(1)));
     EXPECT_EQ(Running("Blood Spray"), 1);
     EXPECT_EQ(TimesPlayed("human/splat"), 1u);
+    EXPECT_GT(MarkedPixels(human[kUpperArmFront]), 20) << "the stump shows flesh";
 
     hand.Regen();
     world.RunFor(0.1f);

@@ -1,7 +1,8 @@
 #include "content/living/gore_effects.h"
 
 #include "content/workshop/effects.h"
-#include "engine/audio/audio_source.h"
+#include "content/workshop/props.h"
+#include "living/ragdoll.h"
 
 namespace jovra::gore {
 
@@ -55,6 +56,18 @@ ParticleSettings Toward(float direction, float spread, ParticleSettings settings
     return settings;
 }
 
+/// A light body that knocks about for a moment, and goes with the effect.
+void AddGib(Object& effect, Vec2 velocity, float spin) {
+    Object& gib = effect.AddChild("Gib", Normalized(velocity) * 0.06f);
+    gib.Add<SpriteRenderer>(LoadSprite("gore/bone"), 7);
+    Body& body = gib.Add<Body>();
+    body.SetMass(0.02f);
+    body.SetVelocity(velocity);
+    body.SetAngularVelocity(spin);
+    gib.Add<CircleCollider>(0.03f).SetMaterial(MaterialOf(Stuff::Flesh));
+    gib.Add<GibsDisableCollision>();
+}
+
 } // namespace
 
 Object& Bleeding() {
@@ -82,6 +95,9 @@ Object& FleshBurst() {
     AddEffectLayer(effect, "Chunks", Bits("gore/chunk", {9, 13}, {1, 4.5f}, {0.07f, 0.14f}));
     MakeTintable(effect);
     AddEffectLayer(effect, "Bone", Bits("gore/bone_chip", {3, 5}, {1, 4}, {0.07f, 0.12f}));
+    AddGib(effect, {-2.2f, 2.4f}, 700);
+    AddGib(effect, {0.5f, 3.3f}, -400);
+    AddGib(effect, {2.6f, 1.7f}, -900);
     return effect;
 }
 

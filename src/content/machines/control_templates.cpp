@@ -5,18 +5,6 @@
 
 namespace jovra {
 
-namespace {
-
-constexpr Color kGoLight = Color::Hex(0x7fd068, 0.45f);
-
-Object& AddGoLamp(Object& control, Vec2 pixel, const std::string& sound) {
-    Object& lamp = AddIndicator(control, "Indicator", "machines/lamp", pixel, sound);
-    AddHalo(lamp, pixel, Vec2(0.4f), kGoLight);
-    return lamp;
-}
-
-} // namespace
-
 Object& ToggleSwitch() {
     Object& box = NewMachine("Switch", {.sprite = "machines/switch", .grip = Vec2(10, 20)});
     Object& thrown = AddIndicator(box, "Indicator", "machines/switch_on", {10, 12}, "machines/switch");

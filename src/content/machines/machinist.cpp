@@ -61,6 +61,12 @@ Object& AddHalo(Object& indicator, Vec2 pixel, Vec2 size, Color color) {
     return halo;
 }
 
+Object& AddGoLamp(Object& machine, Vec2 pixel, const std::string& sound) {
+    Object& lamp = AddIndicator(machine, "Indicator", "machines/lamp", pixel, sound);
+    AddHalo(lamp, pixel, Vec2(0.4f), kGoLight);
+    return lamp;
+}
+
 AudioSource& AddLoop(Object& machine, std::string name, std::string_view clip) {
     return AddSound(machine, std::move(name), {.clip = clip, .loop = true, .followsTimeScale = true});
 }

@@ -33,6 +33,11 @@ Object& AddIndicator(Object& machine, std::string name, std::string_view sprite,
 /// Soft light on a pixel of the machine, which shows along with `indicator`.
 Object& AddHalo(Object& indicator, Vec2 pixel, Vec2 size, Color color);
 
+constexpr Color kGoLight = Color::Hex(0x7fd068, 0.45f);
+
+/// A small green indicator with its halo.
+Object& AddGoLamp(Object& machine, Vec2 pixel, const std::string& sound);
+
 /// Sources that slow down with the game.
 AudioSource& AddLoop(Object& machine, std::string name, std::string_view clip);
 AudioSource& AddVoice(Object& machine, std::string name);

@@ -5,7 +5,7 @@
 
 namespace jovra {
 
-/// It fires by itself, at a steady pace, wherever its gun has been turned.
+/// While it is switched on it fires at a steady pace, wherever its gun has been turned.
 Object& Turret() {
     constexpr Vec2 kTrunnion{19, 9};
     Object& mount = NewMachine("Turret", {.sprite = "machines/turret_mount", .shapes = {shapes::Hull{}}, .order = 3});
@@ -33,9 +33,17 @@ Object& Turret() {
     ClipBuilder clip = AddShootingClip(head, 0.2f);
     Cycle(clip, AddPart(head, "Barrel", {.sprite = "machines/turret_barrel", .at = {45, 9}, .order = -1}), 5, 0, 0.19f);
 
-    auto& timer = mount.Add<DelayActivate>();
-    timer.obj = head;
-    timer.delay = 1.5f;
+    // The clock never stops, but it reaches the gun through the lamp, which hears nothing while it is hidden.
+    constexpr Vec2 kLamp{24, 15};
+    Object& lamp = AddGoLamp(mount, kLamp, "machines/switch");
+    mount.Add<ButtonF>().indicator = lamp;
+    auto& relay = lamp.Add<DelayActivate>();
+    relay.obj = head;
+    relay.delay = DelayActivate::kNever;
+
+    auto& timer = AddMarker(mount, "Clock", kLamp).Add<DelayActivate>();
+    timer.obj = lamp;
+    timer.delay = 0.8f;
     timer.repeat = true;
     return mount;
 }

@@ -157,12 +157,14 @@ TEST_P(Controls, AWiredMachineStillWorksAfterSavingAndLoading) {
     EXPECT_LT(SpeedAhead(loadedCar), -3);
 }
 
-TEST_P(Controls, TurretFiresOnGameTimeAndKeepsItsAim) {
+TEST_P(Controls, TurretFiresOnGameTimeWhileItIsOnAndKeepsItsAim) {
     const Ref<Object> turret = Put("Turret", 0, 0.33f);
     const Ref<Object> gun = turret->Find("Gun");
     const Ref<Object> pane = Fix("Glass Pane", 4, 0.6f);
-    game.Wait(3.2f);
-    EXPECT_EQ(TimesPlayed("machines/turret"), 2u);
+    game.Wait(1.3f);
+    Choose(turret, "Active");
+    EXPECT_EQ(TimesPlayed("machines/turret"), 0u);
+    ASSERT_TRUE(game.WaitUntil([&] { return TimesPlayed("machines/turret") == 2; }, 1.7f));
     EXPECT_FALSE(pane);
     EXPECT_LT(TiltOf(gun), 2);
     EXPECT_NEAR(turret->Position().x, At(0, 0).x, 0.1f);
@@ -172,7 +174,9 @@ TEST_P(Controls, TurretFiresOnGameTimeAndKeepsItsAim) {
     EXPECT_EQ(TimesPlayed("machines/turret"), 2u);
     game.Tap("Play");
     Choose(turret, "Active");
-    EXPECT_EQ(TimesPlayed("machines/turret"), 3u);
+    const std::size_t shots = TimesPlayed("machines/turret");
+    game.Wait(2);
+    EXPECT_EQ(TimesPlayed("machines/turret"), shots);
 }
 
 } // namespace

@@ -91,13 +91,19 @@ TEST_P(Blades, AnEdgeThatTouchedBeforeTheStabStillSinksIn) {
     EXPECT_GT(Reach(*knife), surface + 0.08f);
 }
 
-TEST_P(Blades, ABladeComesLooseWhenItsVictimIsGoneAlsoAsPartOfSomething) {
+TEST_P(Blades, ABladeComesLooseWhenPulledOrItsVictimIsGoneAlsoAsPartOfSomething) {
     for (const bool carried : {false, true}) {
         Reset();
         const Ref<Object> plank = Mount("Plank", At(0, 3), 90);
         const Ref<BladeScript> knife = Level("Knife", At(-0.6f, 3));
         const Ref<Object> host = carried ? Float("Pear", At(-1.5f, 3)) : knife->Owner();
         knife->Owner().SetParent(host);
+        Push(*knife, 0.6f, 3);
+        ASSERT_TRUE(host->Has<SliderJoint>());
+
+        knife->Owner().SetPosition(knife->Owner().Position() - Ahead({0.6f, 0}));
+        Wait(0.1f);
+        EXPECT_FALSE(host->Has<Joint>());
         Push(*knife, 0.6f, 3);
         ASSERT_TRUE(host->Has<SliderJoint>());
 

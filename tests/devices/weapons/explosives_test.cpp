@@ -79,10 +79,25 @@ TEST_P(Explosives, ARayActsOnTheBodyPartThatItMeets) {
     EXPECT_LT(std::min(foot->health, PartOf(human, "FootBack")->health), 95);
 
     const Ref<Object> flash = Mount("Flash Grenade", At(0, 4.6f));
-    BlowUp(flash);
-    Wait(0.1f);
+    flash->Send(messages::Active);
+    ASSERT_TRUE(WaitUntil([&] { return !flash; }, 3.1f));
     EXPECT_TRUE(foot->headScript->isFlashed);
     EXPECT_GT(PartOf(human, "Head")->health, 80);
+}
+
+TEST_P(Explosives, ARayActsOnATornOffLimbAndThroughAColliderWithoutABody) {
+    const Ref<Object> human = Mount("Human", At(20, 3));
+    const Ref<Object> limb = human->Find("LowerArmFront");
+    Destroy(limb->Get<HumanController>()->hinge);
+    const Ref<Object> crate = Mount("Crate", At(-21, 3));
+    crate->AddChild("Handle", {20, 0}).Add<BoxCollider>(Vec2(0.5f));
+    Wait(0.1f);
+    ASSERT_EQ(limb->Parent(), human);
+    limb->SetPosition(At(1, 3));
+
+    BlowUp(Mount("Grenade", At(0, 3)));
+    EXPECT_GT(StateOf(limb).temperature, 50);
+    EXPECT_GT(StateOf(crate).temperature, 50);
 }
 
 TEST_P(Explosives, WhatABlastBreaksFliesAwayFromIt) {

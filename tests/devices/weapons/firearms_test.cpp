@@ -3,6 +3,7 @@
 #include "devices/firearms/projectiles.h"
 #include "devices/firearms/weapon_effects.h"
 #include "devices/weapons/range.h"
+#include "engine/render/line_renderer.h"
 #include "world/objects/breakable.h"
 
 namespace jovra {
@@ -119,6 +120,26 @@ TEST_P(Firearms, BulletsGoAsFarAsTheirGunAllowsAtAnyFrameRate) {
     }
 }
 
+TEST_P(Firearms, ASnipersBulletGoesThroughTwoHumans) {
+    const std::array humans{Mount("Human", At(3, 3)), Mount("Human", At(3.7f, 3))};
+    const Ref<Breakable> pane = Mount("Glass Pane", At(5, 3.35f))->Get<Breakable>();
+    pane->health = 1;
+    RunFrame();
+    Aim("Sniper Rifle", At(0, 3.35f))->Shoot(true);
+    EXPECT_TRUE(WaitUntil([&] { return !pane; }, 0.4f));
+    for (const Ref<Object>& human : humans) EXPECT_GT(Harm(human), 0);
+}
+
+TEST_P(Firearms, AGuidedShotWithoutATargetFliesStraightWithItsTrail) {
+    const Ref<Gun> gun = Aim("Guided Gun", At(0, 60));
+    gun->Owner().SetAngle(90 * Facing());
+    gun->Active();
+    Wait(0.5f);
+    const Ref<ProtoBullet> shot = FindFirst<ProtoBullet>();
+    EXPECT_LT(Distance(VelocityOf(shot->Owner()), Vec2(0, shot->speed)), 0.1f);
+    EXPECT_FLOAT_EQ(shot->Get<TrailRenderer>()->widthMultiplier, 0.04f);
+}
+
 TEST_P(Firearms, NoProjectilePassesAThinLooseTargetUnnoticed) {
     for (const char* name : kGuns) {
         for (const float distance : {0.3f, 2.1f, 2.6f, 3.1f, 3.6f}) {
@@ -136,11 +157,13 @@ TEST_P(Firearms, NoProjectilePassesAThinLooseTargetUnnoticed) {
 TEST_P(Firearms, FireIntoTheSkyLeavesNothingBehind) {
     const Ref<Gun> minigun = Mount("Minigun", At(0, 2), 80)->Get<Gun>();
     const Ref<Gun> guided = Mount("Guided Gun", At(-3, 2), 90)->Get<Gun>();
+    const Ref<Gun> laser = Mount("Laser Gun", At(-6, 2), 90)->Get<Gun>();
     const auto shots = CountShots(*minigun);
     RunFrame();
     const int before = CountObjects();
 
     guided->Active();
+    laser->Active();
     minigun->activationInput = 1;
     Wait(60);
     minigun->activationInput = 0;

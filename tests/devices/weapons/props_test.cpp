@@ -98,7 +98,7 @@ TEST_P(LivelyProps, TheSpinnerTurnsThroughTheGround) {
 // Using a body that is gone would be a logged fault, which fails the test.
 TEST_P(LivelyProps, TheyDoWithoutTheirBodiesOnceWelded) {
     const Ref<Object> beam = Place("Steel Beam", At(0, 0.3f));
-    for (const char* name : {"Dart", "Wing", "Spinner", "Bear Trap"}) {
+    for (const char* name : {"Dart", "Wing", "Spinner", "Bear Trap", "Rotation Lock"}) {
         const Ref<Object> part = Place(name, At(0, 0.6f));
         RunFrame();
         DestroyNow(part->Get<Body>());
