@@ -1,14 +1,9 @@
 // What the engine adds to Box2D's own step: 100 chains of 14 jointed bodies, kept awake, each body with three empty
 // frame callbacks and three empty step callbacks. A frame here holds exactly one step.
 
-#include "allocations.h"
 #include "engine/core/world.h"
 #include "engine/physics/joint.h"
-#include "engine/physics/physics.h"
-
-#include <benchmark/benchmark.h>
-
-#include <chrono>
+#include "measuring.h"
 
 namespace jovra {
 namespace {
@@ -17,6 +12,7 @@ constexpr int kChains = 100;
 constexpr int kLinks = 14;
 const Vec2 kLinkSize{0.3f, 0.1f};
 constexpr float kChainSpacing = 10;
+constexpr double kMostTimesBox2d = 1.5;
 
 struct Idle : Component {
     void OnStep() override {}
@@ -66,19 +62,8 @@ void Chains(benchmark::State& state, Setting setting) {
     World world;
     BuildScene(setting);
     world.RunFor(1);
-
-    const double solverBefore = GetPhysicsStats().solverSeconds;
-    const auto start = std::chrono::steady_clock::now();
-    std::size_t allocated = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const std::size_t before = allocations;
-        world.RunFrame(kStepSeconds);
-        allocated += allocations - before;
-    }
-    const std::chrono::duration<double> total = std::chrono::steady_clock::now() - start;
-
-    state.counters["times_box2d"] = total.count() / (GetPhysicsStats().solverSeconds - solverBefore);
-    state.counters["allocations_per_frame"] = {static_cast<double>(allocated), benchmark::Counter::kAvgIterations};
+    const FrameCosts costs = MeasureFrames(state, [&] { world.RunFrame(kStepSeconds); });
+    ReportAtMost(state, "times_box2d", costs.timesBox2d, kMostTimesBox2d);
 }
 
 BENCHMARK_CAPTURE(Chains, swinging, Setting::Swinging)->Iterations(500)->Unit(benchmark::kMillisecond);

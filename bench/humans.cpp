@@ -1,49 +1,77 @@
-#include "content/living/living.h"
-#include "content/shell/scene_frame.h"
-#include "content/workshop/props.h"
-#include "content/workshop/world_services.h"
-#include "engine/io/folders.h"
-#include "engine/render/camera.h"
+// Crowds that stand in the real sandbox. An iteration is a frame at 60 a second, without drawing, unless it says
+// otherwise.
+
 #include "living/human_controller.h"
+#include "measuring.h"
+#include "scenes.h"
 
-#include <benchmark/benchmark.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <fstream>
 
 namespace jovra {
 namespace {
 
-constexpr float kSpacing = 0.8f;
+constexpr double kMostTimesBox2d = 2.5;
+constexpr double kMostTimesForDouble = 2.3;
+constexpr double kMostMegabytes = 100;
+constexpr float kSettlingSeconds = 2;
 
-void BuildCrowd(int count) {
-    const SceneFrame frame = AddSceneFrame();
-    AddWorldServices(frame.registry, frame.camera.Owner());
-    Object& ground = NewObject("Ground");
-    ground.SetPosition(Vec2(0, -5));
-    ground.Add<BoxCollider>(Vec2(400, 10)).SetMaterial(MaterialOf(Stuff::Ground));
-    for (int i = 0; i < count; ++i) Clone(Shared(Human), Vec2(static_cast<float>(i - count / 2) * kSpacing, 1));
+double ResidentMegabytes() {
+    double mappedPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return residentPages * static_cast<double>(getpagesize()) / 1e6;
 }
 
-/// One iteration is a frame at 60 a second, without drawing. "ratio" is its time over the solver's share of it.
-void StandingHumans(benchmark::State& state) {
-    const TemporaryFolder data;
-    Folders().data = data.Root();
-    World world;
-    world.DefineScene("Crowd", [&state] { BuildCrowd(static_cast<int>(state.range(0))); });
-    world.OpenScene("Crowd");
-    world.RunFor(2);
+/// With all of them drawn. It comes first, while the process has no freed memory to use again.
+void MemoryOf100Humans(benchmark::State& state) {
+    Field field;
+    field.Camera({Field::kMiddle, 4}, 20);
+    field.DrawCalls();
+    const double before = ResidentMegabytes();
+    for ([[maybe_unused]] auto iteration : state) {
+        field.SpawnHumans(100, 0.6f);
+        field.Wait(kSettlingSeconds);
+        field.DrawCalls();
+    }
+    ReportAtMost(state, "megabytes", ResidentMegabytes() - before, kMostMegabytes);
+}
+BENCHMARK(MemoryOf100Humans)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-    const double solverBefore = GetPhysicsStats().solverSeconds;
-    const auto start = std::chrono::steady_clock::now();
-    for ([[maybe_unused]] auto iteration : state) world.RunFrame(1 / 60.f);
-    const std::chrono::duration<double> total = std::chrono::steady_clock::now() - start;
-    state.counters["ratio"] = total.count() / (GetPhysicsStats().solverSeconds - solverBefore);
+void StandingHumans(benchmark::State& state) {
+    Field field;
+    field.SpawnHumans(static_cast<int>(state.range()));
+    field.Wait(kSettlingSeconds);
+    const FrameCosts costs = MeasureFrames(state, [&] { field.Frames(1); });
+    ReportAtMost(state, "times_box2d", costs.timesBox2d, kMostTimesBox2d);
+    ReportAtMost(state, "allocations_per_frame", costs.allocationsPerFrame, kMostAllocationsAtRest);
 
     for (const auto& part : FindAll<HumanController>())
         if (part->isHead && part->Owner().Position().y < 1.5f) return state.SkipWithError("a human fell over");
 }
+BENCHMARK(StandingHumans)->Arg(100)->Iterations(600)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(StandingHumans)->Arg(100)->Arg(200)->Iterations(600)->Unit(benchmark::kMillisecond);
+/// Frames come in sixes, which hold five physics steps.
+double SecondsForCrowd(int count) {
+    Field field;
+    field.SpawnHumans(count);
+    field.Wait(kSettlingSeconds);
+    std::vector<double> seconds(30);
+    std::ranges::generate(seconds, [&] { return ProcessorSecondsOf([&] { field.Frames(6); }); });
+    return Median(seconds);
+}
+
+/// An iteration is one crowd of each size, so that a change in the machine's speed falls on both.
+void TwiceTheHumans(benchmark::State& state) {
+    std::vector<double> ratios;
+    for ([[maybe_unused]] auto iteration : state) {
+        const double hundred = SecondsForCrowd(100);
+        ratios.push_back(SecondsForCrowd(200) / hundred);
+    }
+    ReportAtMost(state, "200_over_100", Median(ratios), kMostTimesForDouble);
+}
+BENCHMARK(TwiceTheHumans)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace jovra

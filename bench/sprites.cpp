@@ -4,8 +4,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
-
-#include <benchmark/benchmark.h>
+#include "measuring.h"
 
 namespace jovra {
 namespace {
@@ -73,11 +72,10 @@ void DrawCrowd(benchmark::State& state) {
     }
 
     const RenderStats& stats = renderer.Stats();
-    state.counters["drawCalls"] = stats.drawCalls;
     state.counters["quads"] = stats.quads;
     state.counters["uploads"] = stats.textureUploads;
     if (stats.quads != kSprites + kDecals + kEmitters * kParticlesPerEmitter) state.SkipWithError("Not all was drawn");
-    if (stats.drawCalls > kMostDrawCalls) state.SkipWithError("Too many draw calls");
+    ReportAtMost(state, "draw_calls", stats.drawCalls, kMostDrawCalls);
 }
 BENCHMARK(DrawCrowd)->ArgName("changing")->Arg(0)->Arg(kSprites)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,6 @@
-#include "allocations.h"
 #include "content/workshop/props.h"
+#include "measuring.h"
 #include "world/objects/hit_sound_controller.h"
-
-#include <benchmark/benchmark.h>
 
 namespace jovra {
 namespace {
@@ -25,9 +23,7 @@ void RestingBoxes(benchmark::State& state, Outfit outfit) {
     for (int i = 0; i < kObjects; ++i) Clone(box, Vec2(i - kObjects / 2, 0.25f));
 
     world.RunFor(1);
-    const std::size_t before = allocations;
-    for ([[maybe_unused]] auto iteration : state) world.RunFrame(kStepSeconds);
-    state.counters["allocations"] = {static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations};
+    MeasureFrames(state, [&] { world.RunFrame(kStepSeconds); });
 }
 
 BENCHMARK_CAPTURE(RestingBoxes, BodyOnly, Outfit::BodyOnly)->Unit(benchmark::kMicrosecond);

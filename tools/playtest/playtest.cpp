@@ -1,6 +1,7 @@
 #include "playtest/playtest.h"
 
 #include "engine/core/log.h"
+#include "engine/core/processor_time.h"
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -14,8 +15,6 @@
 #include "shell/popups.h"
 #include "shell/scene_change.h"
 #include "world/spawn/spawner.h"
-
-#include <chrono>
 
 namespace jovra {
 
@@ -76,9 +75,9 @@ void Playtest::Wait(float seconds) {
 }
 
 void Playtest::Frames(int count) {
-    const auto began = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < count; ++frame) world_.RunFrame(1 / kFramesPerSecond);
-    simulationSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    simulationSeconds_ += ProcessorSecondsOf([&] {
+        for (int frame = 0; frame < count; ++frame) world_.RunFrame(1 / kFramesPerSecond);
+    });
 }
 
 bool Playtest::WaitUntil(const std::function<bool()>& done, float seconds) {

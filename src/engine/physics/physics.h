@@ -26,7 +26,7 @@ bool AreTouching(const Collider& a, const Collider& b);
 
 struct PhysicsStats {
     int bodies = 0;           ///< `Body` components in the simulation now.
-    double solverSeconds = 0; ///< Wall-clock time spent in the solver's own step since the world began.
+    double solverSeconds = 0; ///< Processor time spent in the solver's own step since the world began.
 };
 
 PhysicsStats GetPhysicsStats();

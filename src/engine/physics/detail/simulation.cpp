@@ -1,6 +1,6 @@
 #include "engine/physics/detail/simulation.h"
 
-#include <chrono>
+#include "engine/core/processor_time.h"
 
 namespace jovra::physics {
 
@@ -71,9 +71,8 @@ void Simulation::Solve() {
     // Any teleport has Box2D look for new pairs before it solves. Else a changed filter or type would act a step late.
     ground.SetTransform({0, 0}, 0);
     ++stepCount_;
-    const auto start = std::chrono::steady_clock::now();
-    world.Step(kStepSeconds, VelocityIterations(), kPositionIterations);
-    solverSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    solverSeconds_ +=
+        ProcessorSecondsOf([this] { world.Step(kStepSeconds, VelocityIterations(), kPositionIterations); });
 }
 
 void Simulation::Push(const Effector& effector) {
