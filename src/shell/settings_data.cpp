@@ -140,7 +140,7 @@ void SettingsData::ResetTutorial() {
 void SettingsData::OnStart() {
     LoadVolume();
     if (changeSettingsWindow) changeSettingsWindow->ChangeWindow(0);
-    Every(kAutoSaveSeconds, 0, [this] { SaveVolume(); });
+    Every(kAutoSaveSeconds, 0, [this] { AutoSave(); });
     SetAudioSettings();
     Run(SetAudioSettingsAgain());
 }

@@ -60,6 +60,7 @@ private:
     void ForEachStored(SaveObject& record, Visit visit);
     template <class OnSlider, class OnToggle>
     void ForEachControl(OnSlider onSlider, OnToggle onToggle);
+    void AutoSave() { SaveVolume(); }
     void SetGroupVolumes() const;
     void SetAudioSettings() const;
     Task SetAudioSettingsAgain();

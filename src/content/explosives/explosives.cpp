@@ -186,8 +186,8 @@ Object& HeavyBomb() {
                        .shapes = {shapes::Polygon{{{0, 2}, {50, 2}, {62, 7}, {68, 15}, {62, 23}, {50, 28}, {0, 28}}}},
                        .centreOfMass = Vec2(40, 15)});
     AddCharge(bomb, {.radius = 16,
-                     .power = 40,
-                     .damage = 300,
+                     .power = 20,
+                     .damage = 4500, // Five rays burst a body part.
                      .heat = 300,
                      .fuse = 5,
                      .effect = HugeBlast,

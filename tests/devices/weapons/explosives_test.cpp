@@ -163,6 +163,12 @@ TEST_P(Explosives, AChargeSticksOnlyOnceArmedAndNotToTheGround) {
     EXPECT_FALSE(onGround->Has<Joint>());
 }
 
+TEST_P(Explosives, TheHeavyBombBurstsWhoeverStandsBesideIt) {
+    Place("Human", At(1, 1));
+    BlowUp(Mount("Heavy Bomb", At(0, 0.3f)));
+    EXPECT_TRUE(FindObject("Flesh Burst(Clone)"));
+}
+
 TEST_P(Explosives, TheHeavyBombsWaveReachesBehindCover) {
     Mount("Steel Beam", At(3, 1), 90);
     Mount("Steel Beam", At(-3, 1), 90);
