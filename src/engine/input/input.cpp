@@ -20,6 +20,7 @@ void Input::SetClipboard(const std::string& text) {
 
 void Input::FingerDown(std::int64_t finger, Vec2 position) {
     FingerUp(finger);
+    lastPressWasFinger_ = true;
     fingerIds_[finger] = tracker_.Press(position, TouchSource::Finger, kFingerJitterPixels);
 }
 
@@ -38,6 +39,7 @@ void Input::MouseMove(Vec2 position) {
 }
 
 void Input::SetButton(MouseButton button, bool down) {
+    if (down) lastPressWasFinger_ = false;
     if (button == MouseButton::Left) return mouse_.SetLeft(down);
     const std::optional<Vec2> parked = mouse_.ParkedAt();
     mouse_.SetRight(down);

@@ -27,6 +27,8 @@ struct InputHooks {
     /// Text is wanted, in a field that covers these pixels: show the on-screen keyboard.
     std::function<void(const Bounds& field)> beginTyping;
     std::function<void()> endTyping;
+    /// Whether a finger that edits text needs the game's own keyboard, as the system shows none.
+    std::function<bool()> lacksScreenKeyboard;
     /// Takes the mouse cursor back to the first finger when the right button is let go.
     std::function<void(Vec2 position)> moveCursor;
 };
@@ -66,6 +68,8 @@ public:
     void MouseDown(MouseButton button) { SetButton(button, true); }
     void MouseUp(MouseButton button) { SetButton(button, false); }
     void Wheel(float notches) { fedNotches_ += notches; }
+    /// Whether the latest press was a finger's rather than the mouse's.
+    bool LastPressWasFinger() const { return lastPressWasFinger_; }
     void PressKey(Key key, bool shift = false) { fedKeystrokes_.emplace_back(KeyPress{key, shift}); }
     void TypeText(std::string text) { fedKeystrokes_.emplace_back(std::move(text)); }
     /// Ends all touches without a click, as when the window loses the focus.
@@ -88,6 +92,7 @@ private:
     std::vector<Keystroke> keystrokes_;
     std::vector<Keystroke> fedKeystrokes_;
     std::string ownClipboard_;
+    bool lastPressWasFinger_ = false;
 };
 
 } // namespace jovra

@@ -63,6 +63,7 @@ public:
                     SDL_StartTextInput();
                 },
             .endTyping = [] { SDL_StopTextInput(); },
+            .lacksScreenKeyboard = [] { return SDL_HasScreenKeyboardSupport() == SDL_FALSE; },
             .moveCursor =
                 [&window](Vec2 pixels) {
                     const Vec2i point = ToPoints(window, pixels);

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/finger_router.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/screen_keyboard.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
 
@@ -68,7 +69,18 @@ void Interface::Focus(const Ref<TextField>& field) {
         hooks.beginTyping(Bounds{corner, corner}.With(LocalToScreen(field->Owner(), area.max)));
     }
     if (!field && hooks.endTyping) hooks.endTyping();
+    ShowKeyboardFor(field);
     if (former) former->FinishEdit();
+}
+
+void Interface::ShowKeyboardFor(const Ref<TextField>& field) {
+    if (const Ref<Object> open = std::exchange(keyboard_, {})) {
+        open->SetActive(false);
+        Destroy(open);
+    }
+    const Input& input = Use<Input>();
+    if (field && input.LastPressWasFinger() && input.hooks.lacksScreenKeyboard && input.hooks.lacksScreenKeyboard())
+        keyboard_ = ScreenKeyboard::Open(*field);
 }
 
 std::vector<Ref<Canvas>> Interface::Canvases() const {
@@ -101,7 +113,10 @@ void Interface::Route(const Touch& touch) {
     if (finger == fingers_.end()) return;
 
     const Ref<Object> front = FrontOf(Raycast(touch.position));
-    if (touch.phase == TouchPhase::Began && focused_ && !(front && front->IsWithin(focused_->Owner()))) Focus({});
+    if (touch.phase == TouchPhase::Began && focused_) {
+        const bool onEdit = front && (front->IsWithin(focused_->Owner()) || (keyboard_ && front->IsWithin(*keyboard_)));
+        if (!onEdit) Focus({});
+    }
 
     Use<Input>().SetHandledFinger(touch.position);
     finger->Follow(touch, front);

@@ -26,6 +26,8 @@ public:
     Ref<TextField> FocusedField() const { return focused_; }
     /// Ends the edit under way, and begins one in `field` unless that is none.
     void Focus(const Ref<TextField>& field);
+    /// The game's own keyboard, while a finger edits text on a screen that shows none of its own.
+    Ref<Object> Keyboard() const { return keyboard_; }
 
     /// The running canvases, front first.
     std::vector<Ref<Canvas>> Canvases() const;
@@ -38,11 +40,13 @@ private:
     friend class Canvas;
 
     void Route(const Touch& touch);
+    void ShowKeyboardFor(const Ref<TextField>& field);
     bool ScrollAt(Vec2 pixels, float notches) const;
 
     std::vector<Ref<Canvas>> canvases_;
     std::vector<FingerRouter> fingers_;
     Ref<TextField> focused_;
+    Ref<Object> keyboard_;
 };
 
 /// Scrolls every scroll view above `element` to show it, and returns the pixel at its centre.

@@ -41,6 +41,7 @@ inline constexpr float kOutlineWidth = 2;
 inline constexpr int kGalleryOrder = 1000;
 inline constexpr int kDropdownOrder = 1001;
 inline constexpr int kAdvertOrder = 1002;
+inline constexpr int kKeyboardOrder = 1003;
 
 /// How long a control takes to show that it is pressed or on.
 inline constexpr float kFeedbackSeconds = 0.12f;

@@ -106,6 +106,44 @@ TEST_F(ControlsTest, AnEditEndsOnceAndBeforeTheClickThatEndsIt) {
     EXPECT_EQ(notes, "keyboard away ");
 }
 
+TEST_F(ControlsTest, AFingerTypesOnTheGamesOwnKeyboardWhereTheSystemShowsNone) {
+    input.hooks.lacksScreenKeyboard = [] { return true; };
+    Object& column = Place(AddColumn(canvas), kTop, {0, 40});
+    TextField& field = AddField(column, "Name", "", "");
+    Note(field.onEndEdit, "edited");
+    Object& low = Place(AddColumn(canvas), kBottom, {0, 40});
+    TextField& lowField = AddField(low, "Low", "", "");
+
+    input.MouseMove(On(field));
+    input.MouseDown(MouseButton::Left);
+    Frame();
+    input.MouseUp(MouseButton::Left);
+    Frame();
+    EXPECT_TRUE(field.IsEditing());
+    EXPECT_FALSE(Use<Interface>().Keyboard()) << "the mouse has a keyboard beside it";
+    Tap(On(canvas, {0.02f, 0.5f}));
+    Tap(On(field));
+    TakeNotes();
+    ASSERT_TRUE(Use<Interface>().Keyboard()) << "a finger asks for it";
+    EXPECT_LT(On(*Use<Interface>().Keyboard()->GetBelow<Image>()).y, On(field).y) << "it keeps clear of the field";
+
+    for (const char* key : {"Shift", "j", "o", "123", "7", "abc", "Space", "x", "Backspace", "y"}) Tap(key);
+    input.SetClipboard("한");
+    Tap("Paste");
+    EXPECT_EQ(field.Text(), "Jo7 y한");
+    EXPECT_EQ(TakeNotes(), "") << "keys do not end the edit";
+    Tap("Done");
+    EXPECT_EQ(TakeNotes(), "edited ");
+    EXPECT_FALSE(Use<Interface>().Keyboard());
+
+    Tap(On(lowField));
+    ASSERT_TRUE(Use<Interface>().Keyboard());
+    EXPECT_GT(On(*Use<Interface>().Keyboard()->GetBelow<Image>()).y, On(lowField).y);
+    Tap(On(canvas, {0.02f, 0.5f}));
+    EXPECT_FALSE(Use<Interface>().Keyboard()) << "a press elsewhere ends the edit";
+    EXPECT_FALSE(Use<Interface>().FocusedField());
+}
+
 TEST_F(ControlsTest, ADropdownOffersItsOptionsOverEverythingElse) {
     std::vector<std::string> options;
     for (int i = 0; i < 15; ++i) options.push_back("Option " + std::to_string(i));
