@@ -70,7 +70,7 @@ Object& NewSuit(std::string name, const Outfit& outfit) {
 } // namespace
 
 Object& WorkClothes() {
-    return NewSuit("Work Clothes", {"clothes/work", Stuff::Cloth, "clothes/cloth", 0.03f, -1});
+    return NewSuit("Work Clothes", {"clothes/overalls", Stuff::Cloth, "clothes/cloth", 0.03f, -1});
 }
 
 Object& Armour() {
