@@ -1,6 +1,8 @@
 #include "devices/gates/gate_bench.h"
 #include "engine/ui/image.h"
 
+#include <locale>
+
 namespace jovra {
 namespace {
 
@@ -61,6 +63,31 @@ TEST_F(GateNetwork, AConstantTakesItsTypeFromItsText) {
     game.Type("");
     Use<Input>().TypeText("hi");
     EXPECT_EQ(Result(sum.display), "hi") << "an emptied field stays empty while it is being edited";
+}
+
+/// How numbers are written where a comma marks the fraction and points group the thousands.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST_F(GateNetwork, NumbersReadAndShowTheSameInEveryLocale) {
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const Sum sum = BuildSum();
+    const struct {
+        const char* first;
+        const char* second;
+        const char* shown;
+    } cases[] = {{"2.5", "1000", "1002.5"}, {"1.5e3", "-0.25", "1499.75"}, {"1.000", "1,5", "1"}};
+    for (const auto& [first, second, shown] : cases) {
+        SCOPED_TRACE(first);
+        SetConstant(sum.first, first);
+        SetConstant(sum.second, second);
+        EXPECT_EQ(Result(sum.display), shown);
+    }
+    EXPECT_EQ(sum.second->outputs[0]->localOutputType, PinType::text) << "a decimal comma is no number";
+    std::locale::global(before);
 }
 
 TEST_F(GateNetwork, AnInputValueReadsItsDevice) {
