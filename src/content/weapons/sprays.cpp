@@ -96,12 +96,14 @@ Object& FoamStream() {
 }
 
 Object& AirStream() {
-    // Each gust is a hard shove, so they are few, and what shows is a separate layer.
-    ParticleCollision spent = Splashing(true);
-    spent.lifeLoss = 1;
+    // Each gust is a hard shove, so they are few, and what shows is a separate layer. A gust skims along the floor,
+    // so that a blower laid on it still blows what lies ahead.
+    ParticleCollision skimming = Splashing(true);
+    skimming.bounce = 0.4f; // Rising off it a little, as it would pass under what rests there.
+    skimming.friction = 0.05f;
     Object& stream =
         NewStream("Air", messages::Push,
-                  {.rate = 9, .spread = 14, .life = 0.35f, .speed = 14, .color = kClear, .collision = spent});
+                  {.rate = 9, .spread = 14, .life = 0.35f, .speed = 14, .color = kClear, .collision = skimming});
     AddEffectLayer(stream, "Streaks",
                    {.sprites = {"blasts/streak"},
                     .rate = 110,

@@ -154,11 +154,13 @@ void ParticleSystem::Collide(Particle& particle, Vec2 from) {
     particle.spin *= 1 - rules.friction;
     const Ref<Body> body = hit.collider->AttachedBody();
     if (rules.stainSeconds > 0 && (!body || body->IsStatic())) Splatter(particle, hit.normal, rules.stainSeconds);
-    if (std::exchange(particle.hasHit, true)) return;
+    if (!std::exchange(particle.hasHit, true) && !particle.isStain) particle.age += particle.life * rules.lifeLoss;
 
-    if (!particle.isStain) particle.age += particle.life * rules.lifeLoss;
-    if (!rules.report) return;
-    state_->hits.push_back({body ? body->Owner() : hit.collider->Owner(), hit.point, hit.normal});
+    // One that glances off a floor into a wall meets both, but skidding along the floor meets it only once.
+    const Ref<Object> struck = body ? body->Owner() : hit.collider->Owner();
+    if (!rules.report || particle.struck == struck) return;
+    particle.struck = struck;
+    state_->hits.push_back({struck, hit.point, hit.normal});
 }
 
 void ParticleSystem::Paint(Painter& painter) {

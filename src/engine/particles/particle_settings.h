@@ -66,7 +66,7 @@ struct ParticleCollision {
     float friction = 0.3f;  ///< The share of the speed along the surface that is lost.
     float lifeLoss = 0;     ///< The share of its life that the first hit costs a particle; 1 ends it.
     float stainSeconds = 0; ///< Above 0, one that hits something immovable lies flat on it for so long.
-    bool report = false;    ///< Calls `OnParticleHit` for each particle's first hit.
+    bool report = false;    ///< Calls `OnParticleHit` when a particle hits something other than it last hit.
     bool ownRoot = false;   ///< Whether they also hit the hierarchy that the emitter is part of.
     LayerMask layers = kAllLayers;
 };

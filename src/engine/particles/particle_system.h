@@ -16,6 +16,7 @@ struct Particle {
     Color color;
     float phase = 0; ///< From 0 to 1: picks its sprite and its turbulence.
     bool hasHit = false;
+    Ref<Object> struck; ///< What it was last reported to hit.
     bool isStain = false;
 };
 

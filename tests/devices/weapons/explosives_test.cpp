@@ -17,8 +17,10 @@ protected:
 BOTH_WAYS(Explosives);
 
 TEST_P(Explosives, EachArmsAndBlastsOnce) {
-    for (const char* name :
-         {"Grenade", "Impact Grenade", "Sticky Charge", "Land Mine", "Explosive Barrel", "Heavy Bomb"}) {
+    for (const Item& item : Items()) {
+        if (item.page != pages::Explosives) continue;
+        const std::string_view name = item.name;
+        const bool harms = name != "Flash Grenade"; // It only dazzles.
         SCOPED_TRACE(name);
         Reset();
         const Ref<Object> charge = Mount(name, At(0, 0.47f));
@@ -39,9 +41,11 @@ TEST_P(Explosives, EachArmsAndBlastsOnce) {
         ASSERT_TRUE(WaitUntil([&] { return !charge; }, 0.2f));
         EXPECT_EQ(TimesPlayed(sound), heard + 1);
         EXPECT_TRUE(CloneOf(effect));
-        EXPECT_GT(VelocityOf(tyre).x * Facing(), 2);
-        EXPECT_GT(StateOf(tyre).temperature, 35);
-        EXPECT_FALSE(pane);
+        if (harms) {
+            EXPECT_GT(VelocityOf(tyre).x * Facing(), 2);
+            EXPECT_GT(StateOf(tyre).temperature, 35);
+            EXPECT_FALSE(pane);
+        }
         EXPECT_FALSE(FindTagged(tags::Decal).empty());
         EXPECT_TRUE(WaitUntil([&] { return !neighbour; }, 0.25f));
     }

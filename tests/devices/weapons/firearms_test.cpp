@@ -158,12 +158,14 @@ TEST_P(Firearms, FireIntoTheSkyLeavesNothingBehind) {
     const Ref<Gun> minigun = Mount("Minigun", At(0, 2), 80)->Get<Gun>();
     const Ref<Gun> guided = Mount("Guided Gun", At(-3, 2), 90)->Get<Gun>();
     const Ref<Gun> laser = Mount("Laser Gun", At(-6, 2), 90)->Get<Gun>();
+    const Ref<Object> launcher = Mount("Rocket Launcher", At(-9, 2), 90);
     const auto shots = CountShots(*minigun);
     RunFrame();
     const int before = CountObjects();
 
     guided->Active();
     laser->Active();
+    launcher->Send(messages::Active);
     minigun->activationInput = 1;
     Wait(60);
     minigun->activationInput = 0;

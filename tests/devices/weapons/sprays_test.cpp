@@ -59,6 +59,17 @@ TEST_P(Sprays, FoamWashesTheGroundOnlyWhereItLands) {
     EXPECT_NEAR(FindTagged(tags::Decal).front()->Position().x, At(8, 0).x, 0.1f);
 }
 
+TEST_P(Sprays, ABlowerLaidOnTheFloorBlowsWhatStandsThere) {
+    const Ref<Object> blower = Place("Blower", At(0, 0.4f));
+    const Ref<Object> crate = Place("Crate", At(2.3f, 0.5f));
+    Wait(1.5f);
+    ASSERT_LT(std::abs(AngleBetween(0, blower->Angle())), 20) << "it rests nose down";
+    const float crateFrom = crate->Position().x;
+    blower->Send(messages::Active);
+    Wait(2);
+    EXPECT_GT((crate->Position().x - crateFrom) * Facing(), 2);
+}
+
 TEST_P(Sprays, UnderWaterAFlamethrowerOnlyBubbles) {
     Flood(At(0, 3), {8, 3});
     const Ref<Object> thrower = Float("Flamethrower", At(0, 8));

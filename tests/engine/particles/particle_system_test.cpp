@@ -105,6 +105,25 @@ TEST_F(Particles, EachReportsOneHitAndComesToRestOnTheSurface) {
     for (const Particle& particle : system.Particles()) EXPECT_NEAR(particle.position.y, -1.99f, 0.02f);
 }
 
+TEST_F(Particles, OneThatGlancesOffAFloorReportsTheWallThatItMeetsNext) {
+    Object& floor = NewObject("Floor");
+    floor.SetPosition(Vec2(0, -1));
+    floor.Add<BoxCollider>(Vec2(100, 0.02f));
+    Object& wall = NewObject("Wall");
+    wall.SetPosition(Vec2(5, 0));
+    wall.Add<BoxCollider>(Vec2(0.2f, 4));
+    const HitCounter& sender = emitter.Add<HitCounter>();
+    Add({.burst = 1,
+         .direction = -20,
+         .spread = 0,
+         .life = 3,
+         .speed = 5,
+         .collision = {.enabled = true, .report = true}});
+
+    world.RunFor(3);
+    EXPECT_EQ(sender.others, (std::vector<Ref<Object>>{floor, wall}));
+}
+
 TEST_F(Particles, StainWhatIsImmovableAndOutliveTheirFlight) {
     Object& floor = NewObject("Floor");
     floor.SetPosition(Vec2(0, -1));
