@@ -11,7 +11,6 @@ int main(int argc, char** argv) try {
 
     CLI::App app("Jovra, a 2D physics sandbox", "jovra");
     AddCommonOptions(app, Folders(), game, window.size);
-    app.add_option("--link", game.link, "Give the main menu a button that opens this address")->type_name("URL");
     app.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
     app.set_version_flag("--version", "Jovra " JOVRA_VERSION);
     CLI11_PARSE(app, argc, argv);

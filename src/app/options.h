@@ -14,6 +14,7 @@ inline void AddCommonOptions(CLI::App& app, FolderSet& folders, GameOptions& gam
     app.add_option("--downloads-dir", folders.downloads, "The file manager's Download folder")->type_name("DIR");
     app.add_option("--pictures-dir", folders.pictures, "The pictures that the mod editor offers")->type_name("DIR");
     app.add_option("--ad-unit", game.adUnit, "Show adverts for this ad unit")->type_name("ID");
+    app.add_option("--link", game.link, "Give the main menu a button that opens this address")->type_name("URL");
     app.add_option_function<std::pair<int, int>>(
            "--size",
            [&size](const std::pair<int, int>& sides) {

@@ -1,10 +1,12 @@
 #include "engine/core/log.h"
 #include "engine/platform/links.h"
+#include "engine/ui/controls.h"
 #include "playtest/playtest.h"
 #include "shell/ads_manager.h"
 #include "shell/menu_backdrop.h"
 #include "shell/names.h"
 #include "shell/scene_change.h"
+#include "world/controls/map_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,29 @@ TEST(MainMenu, AMapButtonLeadsToItsMapAndAPausedSandboxLeadsBack) {
     game.Wait(2);
     EXPECT_EQ(World::Current().SceneName(), scenes::MainMenu);
     EXPECT_TRUE(FindFirst<ChangeMenuSkins>()->thisScene);
+}
+
+TEST(MainMenu, EveryMapButtonLeadsIntoItsOwnMap) {
+    Playtest game;
+    std::vector<std::string> maps;
+    for (const Ref<ui::Button>& button : FindObject("Maps")->GetAllBelow<ui::Button>())
+        maps.push_back(button->Owner().name);
+    ASSERT_EQ(maps.size(), 9u);
+
+    std::set<std::string> loaded;
+    for (const std::string& map : maps) {
+        SCOPED_TRACE(map);
+        game.Scene(scenes::MainMenu);
+        game.Tap(map);
+        game.Wait(1.6f);
+        ASSERT_EQ(World::Current().SceneName(), scenes::Sandbox);
+        EXPECT_EQ(ScenesTransitionVariables::mapName, map);
+        const Ref<Object> built = FindFirst<MapLoader>()->lastLoadedMap;
+        ASSERT_TRUE(built);
+        loaded.insert(built->name);
+    }
+    EXPECT_FALSE(WasLogged("There is no map"));
+    EXPECT_EQ(loaded.size(), maps.size()) << "each button has a map of its own";
 }
 
 TEST(MainMenu, EachBackdropShowsOnceInACycleAndLeavesNothingBehind) {

@@ -74,10 +74,14 @@ TEST_F(Settings, EveryControlActsAtOnceAndSurvivesARestart) {
 
 TEST_F(Settings, ADamagedFileIsKeptAsideAndTheDefaultsAreUsed) {
     ASSERT_TRUE(WriteText(data / "setting.txt", R"({"UIVolume":3)"));
-    const Playtest game(options);
+    Playtest game(options);
     EXPECT_TRUE(WasLogged("damaged"));
     EXPECT_EQ(ReadText(data / "setting.txt.bad"), R"({"UIVolume":3)");
     EXPECT_EQ(ReadText(data / "setting.txt"), kFirstRunFile);
+    game.Tap("Settings");
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Shows("Effects slider"));
+    EXPECT_FALSE(game.Shows("Gore")) << "the panel opens on its first page";
 }
 
 TEST_F(Settings, ResettingTheTutorialsSavesAndSaysSo) {

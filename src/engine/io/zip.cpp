@@ -1,8 +1,8 @@
 #include "engine/io/zip.h"
 
 #include <fmt/core.h>
+#include <stdlib.h> // mkdtemp
 #include <sys/stat.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -73,6 +73,13 @@ bool IsBlocked(const Path& name, Path folder) {
     return FolderExists(folder);
 }
 
+/// A folder that did not exist before, so that removing it afterwards takes nothing of anybody else's.
+std::optional<Path> MakeFreshFolder(const Path& prefix) {
+    std::string pattern = prefix.string() + "XXXXXX";
+    if (!mkdtemp(pattern.data())) return std::nullopt;
+    return Path(pattern);
+}
+
 /// Writes everything aside first, so that a full disk or an impossible name shows before any old file is replaced.
 Outcome Install(const Contents& contents, const Path& staging, const Path& folder) {
     for (const auto& [name, bytes] : contents) {
@@ -132,10 +139,11 @@ Outcome UnpackZip(const Path& archive, const Path& folder, ZipLimits limits) {
         contents[Path(name).lexically_normal()] = std::move(*content);
     }
 
-    const Path staging = folder / fmt::format(".unpacking-{}", getpid());
-    const Outcome installed = Install(contents, staging, folder);
+    const std::optional<Path> staging = MakeFreshFolder(folder / ".unpacking-");
+    if (!staging) return refuse("there is no room to unpack it");
+    const Outcome installed = Install(contents, *staging, folder);
     std::error_code ignored;
-    std::filesystem::remove_all(staging, ignored);
+    std::filesystem::remove_all(*staging, ignored);
     return installed ? installed : refuse(installed.error);
 }
 
