@@ -25,7 +25,7 @@ protected:
 
 TEST_F(ModFiles, OpeningAndSavingChangesNothingEvenAfterEveryTab) {
     Scene(scenes::ModEditor);
-    for (const std::string starter : {"Anvil", "Bat", "Ball", "Human"}) {
+    for (const std::string starter : {"Block", "Ball", "Tank", "Ramp", "Anvil", "Bat", "Shield", "Beam", "Human"}) {
         SCOPED_TRACE(starter);
         const std::string name = "My " + starter;
         Choose(starter);
