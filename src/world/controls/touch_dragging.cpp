@@ -109,8 +109,9 @@ void CameraMovementForPhone::MoveObject() {
         trgJoint->SetTarget(Snapped(WorldTouchPoint()));
         mainCanvas->Get<MenusCloser>()->CloseMenus(0);
     } else if (GOtarget) {
+        // The selection is gathered where the finger was in the last frame, so that this frame's move is not lost.
+        CarrySelection(Snapped(Vec2(mousePos) - mouseDifference));
         const Vec2 position = Snapped(WorldTouchPoint() - mouseDifference);
-        CarrySelection(position);
         GOtarget->SetPosition(Vec3(position, 0));
         if (trgRigidbody2D && !trgRigidbody2D->IsStatic()) trgRigidbody2D->SetVelocity({});
     }

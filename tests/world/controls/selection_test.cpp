@@ -41,8 +41,9 @@ TEST_F(Selecting, TheRectangleTakesWhatHasItsMiddleInsideAndTheNextOneStartsAfre
 TEST_F(Selecting, WhilePausedItMovesAsOneAndAnOutsiderAlone) {
     Select({47, 5}, {51, 1});
     SetTime("Pause");
-    game.Drag(left, Vec2(49, 5));
-    EXPECT_TRUE(Near(left->Position(), {49, 5}, 0.15f));
+    // A quick flick moves far in its first frame, and the selection keeps to the finger all the same.
+    game.Drag(left, Vec2(49, 5), 0.05f);
+    EXPECT_TRUE(Near(left->Position(), {49, 5}, 0.01f));
     EXPECT_TRUE(Near(right->Position() - left->Position(), {2, 0}));
     EXPECT_FALSE(left->Parent() || right->Parent() || FindObject("SelectedContainer(Clone)"));
 
