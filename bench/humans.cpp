@@ -15,6 +15,7 @@ namespace {
 constexpr double kMostTimesBox2d = 2.5;
 constexpr double kMostTimesForDouble = 2.3;
 constexpr double kMostMegabytes = 100;
+constexpr int kMostDrawCalls = 60; ///< With the interface.
 constexpr float kSettlingSeconds = 2;
 
 double ResidentMegabytes() {
@@ -30,11 +31,13 @@ void MemoryOf100Humans(benchmark::State& state) {
     field.Camera({Field::kMiddle, 4}, 20);
     field.DrawCalls();
     const double before = ResidentMegabytes();
+    int drawCalls = 0;
     for ([[maybe_unused]] auto iteration : state) {
         field.SpawnHumans(100, 0.6f);
         field.Wait(kSettlingSeconds);
-        field.DrawCalls();
+        drawCalls = field.DrawCalls();
     }
+    ReportAtMost(state, "draw_calls", drawCalls, kMostDrawCalls);
     ReportAtMost(state, "megabytes", ResidentMegabytes() - before, kMostMegabytes);
 }
 BENCHMARK(MemoryOf100Humans)->Iterations(1)->Unit(benchmark::kMillisecond);

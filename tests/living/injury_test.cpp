@@ -219,8 +219,14 @@ TEST_F(Injury, ABurstPartFreesItsChildrenAndIsHeard) {
 
 // Any use of a part that is gone is logged as a fault, which fails the test.
 TEST_F(Injury, EverythingIsSafeWhicheverPartIsGone) {
+    Object& pool = NewObject("Pool");
+    pool.tag = tags::Water;
+    pool.SetLayer(layers::Water);
+    pool.Add<BoxCollider>(Vec2(20, 10)).SetTrigger(true);
+    pool.SetPosition(Vec2(100, 0));
     for (int lost = 0; lost < kPartCount; ++lost) {
-        const Patient human = Admit();
+        // Either way round, and the popping kind too.
+        const Patient human = Admit(0, lost % 2 ? -1 : 1, lost % 3 ? Human : HumanOfPopcorn);
         Burst(human[lost]);
         world.RunFor(0.05f);
         ASSERT_FALSE(human.parts[static_cast<std::size_t>(lost)]);
@@ -239,6 +245,16 @@ TEST_F(Injury, EverythingIsSafeWhicheverPartIsGone) {
             part.Get<Effects>()->Burn(part.Owner().Position());
             part.Owner().Send(messages::Acid, Vec3());
         });
+        pool.SetPosition(Vec2());
+        toEachPart([](HumanController& part) {
+            part.rb->SetVelocity({0, 20});
+            part.StopBleeding();
+            part.ResolveBones();
+            if (part.hand) part.TakeObject(*Spawn("Pear", part.Owner().Position()));
+            part.properties->temperature = 150;
+            part.properties->Ignite();
+        });
+        pool.SetPosition(Vec2(100, 0));
         toEachPart([](HumanController& part) {
             part.properties->temperature = -30;
             Clone(Shared(part.hand ? WoodenSplint : BandageRoll), part.Owner().Position());
@@ -246,6 +262,7 @@ TEST_F(Injury, EverythingIsSafeWhicheverPartIsGone) {
                 part.Owner().Send(message, Vec3());
         });
         toEachPart([](HumanController& part) {
+            part.MakeFireProof();
             part.properties->temperature = 20;
             for (const auto message : {messages::HealPx, messages::Regen, messages::MakeImmortal})
                 part.Owner().Send(message, Vec3());
