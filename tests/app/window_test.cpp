@@ -173,6 +173,14 @@ struct RealWindow : testing::Test {
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
     }
 
+    std::string SavesListed() const {
+        std::string listed = "saves:";
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(At("data/Saves"), error))
+            listed += " " + entry.path().filename().string();
+        return listed + "\nerrors: " + ReadText(At("errors")).value_or("");
+    }
+
     void Install() {
         const std::string command = fmt::format("cmake --install {} --prefix {}", BuildFolder().string(), At("prefix"));
         ASSERT_EQ(Process(command + " >/dev/null").ExitCode(), 0);
@@ -202,7 +210,7 @@ TEST_F(RealWindow, AHumanIsDraggedSavedAndSpawnedAgainAfterARestart) {
     SaveAs(chest, "Ann");
     LeaveMap();
     Quit();
-    ASSERT_THAT(saved("Ann"), HasSubstr("UpperBody"));
+    ASSERT_THAT(saved("Ann"), HasSubstr("UpperBody")) << SavesListed();
 
     Start();
     OpenMap();
