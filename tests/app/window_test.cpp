@@ -126,9 +126,12 @@ struct RealWindow : testing::Test {
         Wait(0.5f);
     }
 
+    /// Paused, so that what the mouse puts down stays where the twin has it, however the frames of the real game fall.
     void OpenMap() {
         Click("Default");
         Wait(2);
+        Click("Pause");
+        Wait(1);
     }
 
     Object& DropFromMenu(const std::string& item) {
