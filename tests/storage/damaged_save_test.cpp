@@ -127,6 +127,8 @@ TEST_F(DamagedSave, ValuesThatDoNotFitAHumanAreLeftAsTheTemplateHasThem) {
         Save({human});
         Tamper([&](EntryList& file) { damage(file[0].saveObjectChildren.at(11)); });
         const int before = TopObjects();
+        Preview();
+        EXPECT_EQ(TopObjects(), before) << "the preview left something behind";
         const Objects copy = Load();
         EXPECT_TRUE(Likeness(copy).Matches(original));
         EXPECT_EQ(TopObjects(), before + 1);
@@ -147,11 +149,16 @@ TEST_F(DamagedSave, NoFileCanDeleteOrWeldAnObjectIntoItself) {
         file[1].saveObjects.parentId = 99;
         file[2].saveObjects.parentId = 0; // A set of clothes has no body, and no index.
         file[2].saveObjects.localId = 1;
+        SaveObjectChild& piece = file[2].saveObjectChildren.at(0); // It is worn on a head, but is none.
+        piece.isHuman = true;
+        piece.humanData = {{.clothesIds = {5, 6}, .health = 1}};
         file[3].saveObjects.parentId = 4;
         file[4].saveObjects.parentId = 3;
     });
+    const int before = TopObjects();
     const Objects tops = Load();
     Settle();
+    EXPECT_EQ(TopObjects(), before + 4);
     ASSERT_EQ(tops.size(), 4u);
     ASSERT_TRUE(tops[0]);
     EXPECT_TRUE(tops[0]->Get<Properties>()->constraints.empty());

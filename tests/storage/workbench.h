@@ -12,6 +12,7 @@
 #include "world/controls/camera_movement_for_phone.h"
 #include "world/controls/slow_motion.h"
 #include "world/joints/constraint_controller.h"
+#include "world/spawn/spawner.h"
 
 namespace jovra {
 
@@ -55,6 +56,13 @@ protected:
     }
 
     Objects Load(Vec2 at = kThere, const std::string& name = kName) { return play->SpawnAll(name, at); }
+
+    /// Loads the file as the ghost of a dragged button does, and lets it go at the end of the frame.
+    void Preview(const std::string& name = kName) {
+        const Ref<Object> container = GlobalSetting::saveSystem->Load(name + kSaveExtension, true, {}, false, true);
+        if (container) container->Get<SelfDestroyOnEnable>()->SelfDestroy();
+        play->Frames(1);
+    }
 
     /// Puts a loaded copy in the place of the originals.
     Objects Reload(const Objects& tops, Vec2 at = kThere) {
