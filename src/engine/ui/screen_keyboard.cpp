@@ -15,7 +15,6 @@ constexpr std::array<std::string_view, 3> kSymbols{"1234567890", "@#&*-+=()", "_
 
 constexpr float kRowHeight = theme::kControlSize + 8;
 constexpr float kKeyGap = 12;
-constexpr float kTextSize = 44;
 constexpr float kHeight = 4 * kRowHeight + 3 * kKeyGap + 2 * theme::kMargin;
 
 /// A key that is wider than a letter, as a share of a letter's width.
