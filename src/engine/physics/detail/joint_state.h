@@ -47,6 +47,7 @@ public:
         Create(definition);
     }
     b2Vec2 OwnAnchor() const;
+    b2Vec2 ConnectedAnchor() const;
 
     template <class SolverJoint>
     SolverJoint& As() const {
@@ -61,7 +62,6 @@ private:
     Vec2 SharedLoad() const;
     bool Tires();
 
-    b2Vec2 ConnectedAnchor() const;
     bool NeedsNewRest() const;
     bool IsStructural() const;
     bool FindBodies();
