@@ -46,7 +46,7 @@ void Material::SetTexture(MaterialKey key, TexturePtr value) {
 }
 
 MaterialPtr MakeMaterial(Look look) {
-    const auto material = std::make_shared<Material>();
+    auto material = std::make_shared<Material>();
     material->look = look;
     return material;
 }

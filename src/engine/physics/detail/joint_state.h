@@ -18,6 +18,8 @@ public:
     JointState(const JointState&) = delete;
     ~JointState();
 
+    // Box2D keeps the pointer back to us as an integer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     static JointState& Of(b2Joint& solver) { return *reinterpret_cast<JointState*>(solver.GetUserData().pointer); }
 
     void MarkStale();
