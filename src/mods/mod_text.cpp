@@ -48,7 +48,9 @@ private:
 /// then added up, so a file full of overlapping rectangles takes no longer than a sound one.
 std::vector<std::int64_t> SumRectangles(const std::vector<std::string>& map, int width, int height) {
     std::vector<std::int64_t> sums(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    const auto at = [&](int x, int y) -> std::int64_t& { return sums[static_cast<std::size_t>(y * width + x)]; };
+    const auto at = [&](int x, int y) -> std::int64_t& {
+        return sums[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    };
     const auto mark = [&](int x, int y, std::int64_t amount) {
         if (x < width && y < height) at(x, y) += amount;
     };

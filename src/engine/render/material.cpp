@@ -52,14 +52,14 @@ MaterialPtr MakeMaterial(Look look) {
 }
 
 MaterialPtr MakeUnlitMaterial(float bloom) {
-    const MaterialPtr material = MakeMaterial();
+    MaterialPtr material = MakeMaterial();
     material->lit = false;
     material->bloom = bloom;
     return material;
 }
 
 MaterialPtr MakeAdditiveMaterial(Look look) {
-    const MaterialPtr material = MakeUnlitMaterial(1);
+    MaterialPtr material = MakeUnlitMaterial(1);
     material->look = look;
     material->blend = Blend::Additive;
     return material;
