@@ -9,6 +9,7 @@ namespace jovra {
 namespace {
 
 constexpr int kChains = 100;
+constexpr int kMiddleChain = kChains / 2;
 constexpr int kLinks = 14;
 const Vec2 kLinkSize{0.3f, 0.1f};
 constexpr float kChainSpacing = 10;
@@ -51,7 +52,7 @@ Object& ChainTemplate(Setting setting) {
 
 void BuildScene(Setting setting) {
     Object& chain = ChainTemplate(setting);
-    for (int i = 0; i < kChains; ++i) Clone(chain, Vec2(kChainSpacing * static_cast<float>(i - kChains / 2), 0.6f));
+    for (int i = 0; i < kChains; ++i) Clone(chain, Vec2(kChainSpacing * static_cast<float>(i - kMiddleChain), 0.6f));
     if (setting == Setting::Swinging) return;
     const float width = kChainSpacing * (kChains + 1);
     NewObject("Ground").Add<BoxCollider>(Vec2(width, 1));

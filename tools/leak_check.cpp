@@ -5,10 +5,11 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
-extern "C" const char* __lsan_default_suppressions() {
+// The sanitizer looks these two up by name.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
     return "leak:libdbus";
 }
 
-extern "C" const char* __lsan_default_options() {
+extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-identifier)
     return "print_suppressions=0";
 }

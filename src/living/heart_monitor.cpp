@@ -54,7 +54,8 @@ void HeartMonitor::OnFrame() {
 
     const bool wasWatching = static_cast<bool>(upperBody);
     heartSprite->color = kWhite.WithAlpha(wasWatching ? 1 : 0);
-    FindUpperBodyInCollider(OverlapBox(Owner().Position() + kWindowOffset, kWindowSize, 0));
+    OverlapBox(Owner().Position() + kWindowOffset, kWindowSize, 0, {}, inWindow_);
+    FindUpperBodyInCollider(inWindow_);
     if (!wasWatching) return;
     if (upperBody) ShowPatient(*upperBody->Get<HumanController>());
     Beat();

@@ -38,6 +38,7 @@ private:
     void Beat();
 
     MaterialPtr heartMaterial_;
+    std::vector<Ref<Collider>> inWindow_;          ///< Kept, so that looking every frame allocates nothing.
     std::array<float, kPulseSamples> pulseLine_{}; ///< Heights above the rest level, oldest first.
     float pulseAddition_ = 0;
     float lastSin_ = 0;

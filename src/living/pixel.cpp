@@ -16,7 +16,7 @@ constexpr float kCharred = 0.4f;
 
 TexturePtr SpriteToTexture(const Sprite& sprite) {
     const TexelRect& rect = sprite.rect;
-    const auto copy = std::make_shared<Texture>(rect.width, rect.height);
+    auto copy = std::make_shared<Texture>(rect.width, rect.height);
     for (int y = 0; y < rect.height; ++y)
         for (int x = 0; x < rect.width; ++x) copy->SetTexel(x, y, sprite.texture->GetTexel(rect.x + x, rect.y + y));
     return copy;

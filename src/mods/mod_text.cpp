@@ -47,8 +47,10 @@ private:
 /// For each pixel, the sum of the numbers (from 1) of the rectangles that cover it. Only their corners are marked and
 /// then added up, so a file full of overlapping rectangles takes no longer than a sound one.
 std::vector<std::int64_t> SumRectangles(const std::vector<std::string>& map, int width, int height) {
-    std::vector<std::int64_t> sums(static_cast<std::size_t>(width * height));
-    const auto at = [&](int x, int y) -> std::int64_t& { return sums[static_cast<std::size_t>(y * width + x)]; };
+    std::vector<std::int64_t> sums(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const auto at = [&](int x, int y) -> std::int64_t& {
+        return sums[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    };
     const auto mark = [&](int x, int y, std::int64_t amount) {
         if (x < width && y < height) at(x, y) += amount;
     };
@@ -129,7 +131,7 @@ TexturePtr ArrayToMap(const std::vector<std::string>& map, const Texture& mainTe
     std::vector<Rgba8> colors(map.size());
     for (Rgba8& color : colors) color = PaintColor(paint);
 
-    const auto mask = std::make_shared<Texture>(mainTexture.Width(), mainTexture.Height(), Rgba8{0, 0, 0, 0});
+    auto mask = std::make_shared<Texture>(mainTexture.Width(), mainTexture.Height(), Rgba8{0, 0, 0, 0});
     const std::span<Rgba8> texels = mask->EditTexels();
     for (std::size_t i = 0; i < sums.size(); ++i)
         if (sums[i] > 0) texels[i] = colors[static_cast<std::size_t>(sums[i] - 1) % colors.size()];

@@ -227,6 +227,7 @@ HumanData SaveWriter::GetHumanData(const HumanController& part) const {
 std::vector<ConstraintSaveData> SaveWriter::GetConstraints(const Properties& properties) const {
     Object& start = properties.Owner();
     std::vector<SavedLink> links;
+    links.reserve(properties.constraints.size());
     for (const Constraint& constraint : properties.constraints) links.push_back(LiveLink(start, constraint));
     std::ranges::copy_if(pendingLinks_, std::back_inserter(links),
                          [&start](const SavedLink& link) { return link.start == start; });

@@ -154,6 +154,8 @@ struct RealWindow : testing::Test {
         Xdotool("key ctrl+a type " + name);
         twin->Type(name);
         Click("Save");
+        // The real game may lag its twin, most of all under the sanitizers.
+        ASSERT_TRUE(Eventually([&] { return FileExists(At("data/Saves/" + name + kSaveExtension)); })) << name;
     }
 
     void LeaveMap() {

@@ -22,7 +22,7 @@ protected:
     Patient Spawn(Vec2 at = {kMiddle, 1}) {
         Object& root = game.Spawn("Human", at);
         EXPECT_GT(root.WorldScale().x * facing, 0);
-        const Patient human{root, root.GetAllBelow<HumanController>()};
+        Patient human{root, root.GetAllBelow<HumanController>()};
         game.Wait(0.5f);
         return human;
     }

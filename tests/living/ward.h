@@ -57,14 +57,14 @@ protected:
     }
 
     Patient Admit(float x = 0, float facing = 1, Blueprint blueprint = Human) {
-        const Patient patient = Create({x, kStandingHeight}, facing, blueprint);
+        Patient patient = Create({x, kStandingHeight}, facing, blueprint);
         world.RunFor(0.3f);
         return patient;
     }
 
     /// Every part stays where it is, whatever befalls it.
     Patient AdmitFrozen(float x = 0, float facing = 1) {
-        const Patient patient = Create({x, kStandingHeight + 0.5f}, facing);
+        Patient patient = Create({x, kStandingHeight + 0.5f}, facing);
         for (const auto& part : patient.parts) part->properties->Freeze();
         world.RunFor(0.05f);
         return patient;

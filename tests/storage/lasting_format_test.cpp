@@ -33,6 +33,8 @@ std::string Outline(const Ref<Object>& item) {
 /// A line for everything that a save or a mod names by its place.
 std::vector<std::string> Orders() {
     std::vector<std::string> lines;
+    lines.reserve(pages::InOrder.size() + GlobalSetting::physicMaterials.size() + 1 +
+                  GlobalSetting::saveSystem->objectsIDs.size());
     for (int index = 0; const std::string_view page : pages::InOrder)
         lines.push_back(fmt::format("page {} {}", index++, page));
     for (int index = 0; const PhysicsMaterialPtr& material : GlobalSetting::physicMaterials)

@@ -48,7 +48,7 @@ Spawner& SpawnerOf(const std::string& item) {
 
 Playtest::Playtest(const PlaytestOptions& options) : world_(options.seed) {
     const auto choose = [this](const Path& given, const char* name) {
-        const Path folder = given.empty() ? scratch_ / name : given;
+        Path folder = given.empty() ? scratch_ / name : given;
         if (given.empty()) std::filesystem::create_directory(folder);
         return folder;
     };

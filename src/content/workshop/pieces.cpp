@@ -47,7 +47,8 @@ public:
 
     int PieceAt(Vec2i pixel) const {
         const Vec2i inside = glm::clamp(pixel, Vec2i(0), size_ - 1);
-        return owners_[static_cast<std::size_t>(inside.y * size_.x + inside.x)];
+        return owners_[static_cast<std::size_t>(inside.y) * static_cast<std::size_t>(size_.x) +
+                       static_cast<std::size_t>(inside.x)];
     }
 
     bool IsOnCrack(Vec2i pixel) const {

@@ -34,6 +34,7 @@ Kind& Join(Object& host, const Ref<Body>& victim) {
 
 std::vector<Ref<Body>> BladeScript::hitObjects() const {
     std::vector<Ref<Body>> bodies;
+    bodies.reserve(stabs_.size());
     for (const Stab& stab : stabs_) bodies.push_back(stab.body);
     return bodies;
 }

@@ -61,6 +61,7 @@ void RestoreWire(const GateConnection& connection, GateInput& input) {
 void RestoreBoard(const MainGate& network) {
     const std::vector<GateSave>& records = network.chip->gatesSave;
     std::vector<Ref<GateBehaviour>> copies;
+    copies.reserve(records.size());
     for (const GateSave& record : records) copies.emplace_back(RestoreGate(record));
     for (std::size_t i = 0; i < records.size(); ++i)
         for (std::size_t pin = 0; pin < records[i].conIns.size(); ++pin)

@@ -101,8 +101,7 @@ void GateOutput::EndConnecting() {
 
 Ref<GateInput> GateOutput::InputUnderPointer() const {
     for (const Ref<Object>& hit : Use<ui::Interface>().Raycast(PointerOnScreen()))
-        if (const Ref<GateInput> input = hit->Get<GateInput>(); input && input->gateBehaviour != gateBehaviour)
-            return input;
+        if (Ref<GateInput> input = hit->Get<GateInput>(); input && input->gateBehaviour != gateBehaviour) return input;
     return {};
 }
 

@@ -40,8 +40,8 @@ void Spinning::OnStep() {
     if (colliders.empty()) return;
 
     Collider& own = *Get<BoxCollider>();
-    const std::vector<Ref<Collider>> overlapping = OverlapCollider(own, GlobalSetting::contactFilter);
-    const auto isLeft = [&overlapping](const Ref<Collider>& passed) { return !Contains(overlapping, passed); };
+    OverlapCollider(own, GlobalSetting::contactFilter, overlapping_);
+    const auto isLeft = [this](const Ref<Collider>& passed) { return !Contains(overlapping_, passed); };
     for (const Ref<Collider>& passed : colliders)
         if (passed && isLeft(passed)) IgnoreCollision(own, *passed, false);
     std::erase_if(colliders, isLeft);

@@ -33,6 +33,8 @@ public:
 
 private:
     void PassIfStatic(Collider& other);
+
+    std::vector<Ref<Collider>> overlapping_; ///< Kept, so that looking every step allocates nothing.
 };
 
 /// A fan blade that idles round, only for show.

@@ -97,7 +97,7 @@ Outcome Install(const Contents& contents, const Path& staging, const Path& folde
 } // namespace
 
 Outcome PackZip(std::span<const Path> files, const Path& archive) {
-    const Outcome failure{fmt::format("Could not pack {}", archive.filename().string())};
+    Outcome failure{fmt::format("Could not pack {}", archive.filename().string())};
     const Source memory(zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
     Archive zip(zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr), zip_discard);
     if (!zip) return failure;

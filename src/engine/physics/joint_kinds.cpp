@@ -74,10 +74,17 @@ void HingeJoint::Tune(JointState& state) const {
     state.As<b2RevoluteJoint>().SetLimits(Radians(limits.lower), Radians(limits.upper));
 }
 
+// Any two points that the rest pose lays together hold the bodies in that pose, so the weld is made at the centre of
+// its own body. An anchor far from a light body, such as the origin of the ground, leaves the solver's sums too
+// ill-conditioned to solve, and its impulses come out as numbers that are not finite.
 void FixedJoint::Build(JointState& state) const {
     b2WeldJointDef definition;
     definition.referenceAngle = state.ReferenceAngle();
-    state.CreateAnchored(definition);
+    const b2Vec2 centre = state.OwnBody().GetLocalCenter();
+    definition.localAnchorB = centre;
+    definition.localAnchorA =
+        state.ConnectedAnchor() + b2Mul(b2Rot(definition.referenceAngle), centre - state.OwnAnchor());
+    state.Create(definition);
 }
 
 void SliderJoint::Build(JointState& state) const {

@@ -31,8 +31,9 @@ private:
 
 /// The colliders with a fixture near `bounds` that `accept(fixture)` takes, each once, oldest first.
 template <class Accept>
-std::vector<Ref<Collider>> Gather(const b2AABB& bounds, const OverlapFilter& filter, Accept accept) {
-    std::vector<const ColliderState*> found;
+void Gather(const b2AABB& bounds, const OverlapFilter& filter, Accept accept, std::vector<Ref<Collider>>& colliders) {
+    static thread_local std::vector<const ColliderState*> found;
+    found.clear();
     SyncedSimulation().ForEachFixtureNear(bounds, [&](b2Fixture& fixture) {
         const ColliderState& state = ColliderState::Of(fixture);
         if ((filter.triggers || !fixture.IsSensor()) && (filter.layers & MaskOf(state.layer)) && accept(fixture))
@@ -41,18 +42,20 @@ std::vector<Ref<Collider>> Gather(const b2AABB& bounds, const OverlapFilter& fil
     std::ranges::sort(found, {}, &ColliderState::serial);
     found.erase(std::unique(found.begin(), found.end()), found.end());
 
-    std::vector<Ref<Collider>> colliders;
+    colliders.clear();
     colliders.reserve(found.size());
     for (const ColliderState* state : found) colliders.emplace_back(state->collider);
-    return colliders;
 }
 
-std::vector<Ref<Collider>> Overlapping(const Shape& shape, const b2Transform& pose, const OverlapFilter& filter,
-                                       const b2Body* skipped = nullptr) {
-    return Gather(shape.Bounds(pose), filter, [&](const b2Fixture& fixture) {
-        return fixture.GetBody() != skipped &&
-               shape.Overlaps(pose, *fixture.GetShape(), fixture.GetBody()->GetTransform());
-    });
+void Overlapping(const Shape& shape, const b2Transform& pose, const OverlapFilter& filter,
+                 std::vector<Ref<Collider>>& colliders, const b2Body* skipped = nullptr) {
+    Gather(
+        shape.Bounds(pose), filter,
+        [&](const b2Fixture& fixture) {
+            return fixture.GetBody() != skipped &&
+                   shape.Overlaps(pose, *fixture.GetShape(), fixture.GetBody()->GetTransform());
+        },
+        colliders);
 }
 
 b2Transform PoseAt(Vec2 position, float degrees) {
@@ -80,31 +83,49 @@ RayHit CastRay(Vec2 origin, Vec2 direction, float maxDistance, LayerMask layers)
 std::vector<Ref<Collider>> CollidersAt(Vec2 point, LayerMask layers) {
     if (!IsFinite(point)) return {};
     const b2Vec2 at = ToSolver(point);
-    std::vector<Ref<Collider>> colliders =
-        Gather({at, at}, {layers, true}, [at](const b2Fixture& fixture) { return fixture.TestPoint(at); });
+    std::vector<Ref<Collider>> colliders;
+    Gather(
+        {at, at}, {layers, true}, [at](const b2Fixture& fixture) { return fixture.TestPoint(at); }, colliders);
     std::ranges::stable_sort(colliders, {}, [](const Ref<Collider>& collider) { return collider->Owner().Z(); });
     return colliders;
 }
 
 std::vector<Ref<Collider>> OverlapCircle(Vec2 centre, float radius, const OverlapFilter& filter) {
-    if (!IsFinite(centre)) return {};
+    std::vector<Ref<Collider>> found;
+    if (!IsFinite(centre)) return found;
     Shape circle;
     circle.AddCircle(radius);
-    return Overlapping(circle, PoseAt(centre, 0), filter);
+    Overlapping(circle, PoseAt(centre, 0), filter, found);
+    return found;
 }
 
 std::vector<Ref<Collider>> OverlapBox(Vec2 centre, Vec2 size, float degrees, const OverlapFilter& filter) {
-    if (!IsFinite(centre) || !IsFinite(degrees)) return {};
-    Shape box;
-    box.AddBox(ToSolver(size));
-    return Overlapping(box, PoseAt(centre, degrees), filter);
+    std::vector<Ref<Collider>> found;
+    OverlapBox(centre, size, degrees, filter, found);
+    return found;
 }
 
 std::vector<Ref<Collider>> OverlapCollider(const Collider& collider, const OverlapFilter& filter) {
+    std::vector<Ref<Collider>> found;
+    OverlapCollider(collider, filter, found);
+    return found;
+}
+
+void OverlapBox(Vec2 centre, Vec2 size, float degrees, const OverlapFilter& filter, std::vector<Ref<Collider>>& found) {
+    found.clear();
+    if (!IsFinite(centre) || !IsFinite(degrees)) return;
+    static thread_local Shape box;
+    box.Reset({});
+    box.AddBox(ToSolver(size));
+    Overlapping(box, PoseAt(centre, degrees), filter, found);
+}
+
+void OverlapCollider(const Collider& collider, const OverlapFilter& filter, std::vector<Ref<Collider>>& found) {
+    found.clear();
     const ColliderState* const state = ColliderState::Of(collider);
-    if (!state) return {};
+    if (!state) return;
     state->simulation.Sync();
-    return Overlapping(state->shape, state->SolverPose(), filter, &state->Carrier());
+    Overlapping(state->shape, state->SolverPose(), filter, found, &state->Carrier());
 }
 
 } // namespace jovra

@@ -38,4 +38,9 @@ std::vector<Ref<Collider>> OverlapBox(Vec2 centre, Vec2 size, float degrees, con
 /// What overlaps or touches a collider, apart from the colliders of its own body.
 std::vector<Ref<Collider>> OverlapCollider(const Collider& collider, const OverlapFilter& filter = {});
 
+// The same into a list of the caller's, which they empty first: a query made every frame so allocates nothing once the
+// list has grown.
+void OverlapBox(Vec2 centre, Vec2 size, float degrees, const OverlapFilter& filter, std::vector<Ref<Collider>>& found);
+void OverlapCollider(const Collider& collider, const OverlapFilter& filter, std::vector<Ref<Collider>>& found);
+
 } // namespace jovra

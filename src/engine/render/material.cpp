@@ -46,20 +46,20 @@ void Material::SetTexture(MaterialKey key, TexturePtr value) {
 }
 
 MaterialPtr MakeMaterial(Look look) {
-    const auto material = std::make_shared<Material>();
+    auto material = std::make_shared<Material>();
     material->look = look;
     return material;
 }
 
 MaterialPtr MakeUnlitMaterial(float bloom) {
-    const MaterialPtr material = MakeMaterial();
+    MaterialPtr material = MakeMaterial();
     material->lit = false;
     material->bloom = bloom;
     return material;
 }
 
 MaterialPtr MakeAdditiveMaterial(Look look) {
-    const MaterialPtr material = MakeUnlitMaterial(1);
+    MaterialPtr material = MakeUnlitMaterial(1);
     material->look = look;
     material->blend = Blend::Additive;
     return material;

@@ -35,7 +35,7 @@ Rgba8 ToStraightAlpha(Rgba8 texel) {
 }
 
 TexturePtr ReadBack(gl::Image& image) {
-    const auto texture = std::make_shared<Texture>(image.Size().x, image.Size().y);
+    auto texture = std::make_shared<Texture>(image.Size().x, image.Size().y);
     const std::span<Rgba8> texels = texture->EditTexels();
     image.DrawInto();
     glReadPixels(0, 0, image.Size().x, image.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());

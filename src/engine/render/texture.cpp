@@ -35,11 +35,11 @@ Texture::Texture(const Texture& other)
     : filter(other.filter), width_(other.width_), height_(other.height_), texels_(other.texels_), id_(NewId()) {}
 
 Rgba8 Texture::GetTexel(int x, int y) const {
-    return texels_[static_cast<std::size_t>(Clamp(y, 0, height_ - 1) * width_ + Clamp(x, 0, width_ - 1))];
+    return texels_[IndexOf(Clamp(x, 0, width_ - 1), Clamp(y, 0, height_ - 1))];
 }
 
 void Texture::SetTexel(int x, int y, Rgba8 texel) {
-    if (Contains(x, y) && GetTexel(x, y) != texel) EditTexels()[static_cast<std::size_t>(y * width_ + x)] = texel;
+    if (Contains(x, y) && GetTexel(x, y) != texel) EditTexels()[IndexOf(x, y)] = texel;
 }
 
 std::span<Rgba8> Texture::EditTexels() {
@@ -72,7 +72,7 @@ TexturePtr DecodeTexture(std::span<const std::uint8_t> bytes, int maxSide) {
 TexturePtr PlaceholderTexture() {
     constexpr int kSide = 16;
     constexpr int kSquare = 4;
-    const auto texture = std::make_shared<Texture>(kSide, kSide, Rgba8{96, 96, 104, 255});
+    auto texture = std::make_shared<Texture>(kSide, kSide, Rgba8{96, 96, 104, 255});
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x)
             if ((x / kSquare + y / kSquare) % 2 == 0) texture->SetTexel(x, y, {176, 176, 184, 255});

@@ -54,6 +54,10 @@ public:
     std::uint64_t Revision() const { return revision_; }
 
 private:
+    std::size_t IndexOf(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+    }
+
     int width_;
     int height_;
     std::vector<Rgba8> texels_;

@@ -61,7 +61,7 @@ bool IsFlying(const Ref<Object>& front) {
 
 /// Who gets a drag that began on `front` and has gone `way`.
 Ref<Object> Arbitrate(const Ref<Object>& front, Vec2 way) {
-    const Ref<Object> element = DragTarget(front);
+    Ref<Object> element = DragTarget(front);
     if (KeepsDrags(element)) return element;
     const int axis = std::abs(way.y) > std::abs(way.x) ? 1 : 0;
     const Ref<Object> view = ScrollTarget(front, axis);

@@ -144,7 +144,7 @@ Vec2 BringIntoView(Object& element) {
 }
 
 Ref<Object> FindReachable(std::string_view textOrName) {
-    const Ref<Object> labelled = FrontmostReachable([textOrName](const Object& object) {
+    Ref<Object> labelled = FrontmostReachable([textOrName](const Object& object) {
         const Ref<Label> label = object.Get<Label>();
         return label && label->text == textOrName;
     });

@@ -15,11 +15,10 @@ bool IsManaged(const Object& child) {
     return child.IsActive() && child.Has<AnchoredRect>() && !(element && element->ignored);
 }
 
-std::vector<Object*> ManagedChildren(const Object& parent) {
-    std::vector<Object*> children;
-    for (Object& child : parent.Children())
-        if (IsManaged(child)) children.push_back(&child);
-    return children;
+std::size_t CountManaged(const Object& parent) {
+    std::size_t count = 0;
+    for (const Object& child : parent.Children()) count += IsManaged(child) ? 1 : 0;
+    return count;
 }
 
 float PreferredLength(Object& object, int axis) {
@@ -41,11 +40,11 @@ float Gaps(std::size_t count, float spacing) {
 }
 
 /// The lengths of a stack's children along it, given the room that padding and gaps leave.
-std::vector<float> ShareRoom(const std::vector<Object*>& children, int axis, float room) {
+void ShareRoom(const std::vector<Object*>& children, int axis, float room, std::vector<float>& lengths) {
     const auto givesWay = [axis](const Object& child) {
         return axis == 0 && child.Has<Label>() && FitsContent(child, axis);
     };
-    std::vector<float> lengths;
+    lengths.clear();
     float weights = 0;
     float yielding = 0;
     for (Object* child : children) {
@@ -61,7 +60,6 @@ std::vector<float> ShareRoom(const std::vector<Object*>& children, int axis, flo
         else if (yielding > 0 && givesWay(*children[i]))
             lengths[i] *= std::max(0.f, 1 + room / yielding);
     }
-    return lengths;
 }
 
 void Resolve(Object& object, int axis, bool arranged) {
@@ -75,9 +73,16 @@ void Resolve(Object& object, int axis, bool arranged) {
 
 } // namespace
 
+const std::vector<Object*>& Stack::ManagedChildren() const {
+    children_.clear();
+    for (Object& child : Owner().Children())
+        if (IsManaged(child)) children_.push_back(&child);
+    return children_;
+}
+
 float Stack::NaturalLength(int axis) const {
     const bool alongStack = vertical == (axis == 1);
-    const std::vector<Object*> children = ManagedChildren(Owner());
+    const std::vector<Object*>& children = ManagedChildren();
     float length = alongStack ? Gaps(children.size(), spacing) : 0;
     for (Object* child : children) {
         const float preferred = PreferredLength(*child, axis);
@@ -87,7 +92,7 @@ float Stack::NaturalLength(int axis) const {
 }
 
 void Stack::Arrange(int axis) {
-    const std::vector<Object*> children = ManagedChildren(Owner());
+    const std::vector<Object*>& children = ManagedChildren();
     const float inner = std::max(0.f, RectOf(*this).Size()[axis] - padding.Total(axis));
     if (vertical != (axis == 1)) {
         for (Object* child : children) {
@@ -98,7 +103,8 @@ void Stack::Arrange(int axis) {
     }
 
     float room = inner - Gaps(children.size(), spacing);
-    const std::vector<float> lengths = ShareRoom(children, axis, room);
+    ShareRoom(children, axis, room, lengths_);
+    const std::vector<float>& lengths = lengths_;
     for (const float length : lengths) room -= length;
     float inset = padding.Leading(axis) + std::max(0.f, room) * ShareOf(along);
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -114,7 +120,7 @@ int Grid::Columns() const {
 
 float Grid::NaturalLength(int axis) const {
     const auto columns = static_cast<std::size_t>(Columns());
-    const std::size_t cells = axis == 0 ? 1 : (ManagedChildren(Owner()).size() + columns - 1) / columns;
+    const std::size_t cells = axis == 0 ? 1 : (CountManaged(Owner()) + columns - 1) / columns;
     return static_cast<float>(cells) * cellSize[axis] + Gaps(cells, spacing) + padding.Total(axis);
 }
 
@@ -123,9 +129,10 @@ void Grid::Arrange(int axis) {
     const float inner = RectOf(*this).Width() - padding.Total(0);
     const float length = axis == 0 ? (inner + spacing) / static_cast<float>(columns) - spacing : cellSize.y;
     int index = 0;
-    for (Object* child : ManagedChildren(Owner())) {
+    for (Object& child : Owner().Children()) {
+        if (!IsManaged(child)) continue;
         const auto place = static_cast<float>(axis == 0 ? index % columns : index / columns);
-        RectOf(*child).Arrange(axis, padding.Leading(axis) + place * (length + spacing), length);
+        RectOf(child).Arrange(axis, padding.Leading(axis) + place * (length + spacing), length);
         ++index;
     }
 }

@@ -56,6 +56,12 @@ public:
 
     float NaturalLength(int axis) const override;
     void Arrange(int axis) override;
+
+private:
+    /// Kept from frame to frame, so that laying out allocates nothing once the interface stands.
+    const std::vector<Object*>& ManagedChildren() const;
+    mutable std::vector<Object*> children_;
+    std::vector<float> lengths_;
 };
 
 /// Rows of equal cells, as many in a row as fit, widened to fill it.

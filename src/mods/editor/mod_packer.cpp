@@ -26,7 +26,7 @@ Announcer& Toast() {
 /// A glow picture can have any size, but counts only over the main one.
 TexturePtr MaskOver(const Texture& picture, const TexturePtr& mask) {
     if (!mask || mask->Size() == picture.Size()) return mask;
-    const auto cut =
+    auto cut =
         std::make_shared<Texture>(std::min(mask->Width(), picture.Width()), std::min(mask->Height(), picture.Height()));
     for (int y = 0; y < cut->Height(); ++y)
         for (int x = 0; x < cut->Width(); ++x) cut->SetTexel(x, y, mask->GetTexel(x, y));

@@ -18,7 +18,7 @@ SoundClip RandomClip(std::span<const SoundClip> clips) {
 
 Ref<AudioSource> EmitSound(const SoundClip& clip, Vec3 position, float volume, const Ref<Object>& parent) {
     if (!GlobalSetting::soundEmmiter) return {};
-    const Ref<AudioSource> source = Clone(GlobalSetting::soundEmmiter, position, 0, parent).Get<AudioSource>();
+    Ref<AudioSource> source = Clone(GlobalSetting::soundEmmiter, position, 0, parent).Get<AudioSource>();
     source->clip = clip;
     source->volume = volume;
     source->pitch = TimeScale();

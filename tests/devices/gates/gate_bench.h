@@ -69,8 +69,8 @@ protected:
     }
 
     Sum BuildSum() {
-        const Sum sum{DragOut("Constant", {520, 900}), DragOut("Constant", {520, 560}), DragOut("Add", {1020, 800}),
-                      DragOut("Display", {1500, 740})};
+        Sum sum{DragOut("Constant", {520, 900}), DragOut("Constant", {520, 560}), DragOut("Add", {1020, 800}),
+                DragOut("Display", {1500, 740})};
         SetConstant(sum.first, "2");
         SetConstant(sum.second, "3");
         Wire(sum.first, sum.adder, 0);

@@ -6,7 +6,7 @@ namespace {
 class Controls : public Workbench {
 protected:
     Ref<Object> WiredDevice(const Ref<Object>& control) {
-        const Ref<Object> device = Fix("Gyroscope", -2, 2);
+        Ref<Object> device = Fix("Gyroscope", -2, 2);
         game.Wait(0.3f);
         Link("Wire", control->PointToWorld({0.05f, -0.06f}), device);
         return device;

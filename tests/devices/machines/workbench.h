@@ -28,13 +28,13 @@ protected:
     }
 
     Ref<Object> Fix(const std::string& item, float x, float y) {
-        const Ref<Object> fixed = Put(item, x, y);
+        Ref<Object> fixed = Put(item, x, y);
         fixed->Get<Properties>()->Freeze();
         return fixed;
     }
 
     Ref<Object> Hang(const std::string& item, float x, float y) {
-        const Ref<Object> hanging = Floating(item, At(x, y));
+        Ref<Object> hanging = Floating(item, At(x, y));
         hanging->SetLocalScale(Vec2(Facing(), 1));
         return hanging;
     }

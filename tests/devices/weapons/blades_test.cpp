@@ -12,7 +12,7 @@ protected:
     /// Point first and level, with its tip at that place.
     Ref<BladeScript> Level(std::string_view name, Vec2 tip) {
         const Ref<Object> item = Float(name, tip, name == "Dart" ? 0.f : -90.f);
-        const Ref<BladeScript> blade = item->Get<BladeScript>();
+        Ref<BladeScript> blade = item->Get<BladeScript>();
         item->SetPosition(tip * 2.f - blade->hitPos->Position());
         item->Send(messages::Active);
         RunFrame();

@@ -18,14 +18,14 @@ protected:
     static Ref<Gun> Aim(std::string_view name, Vec2 muzzle, float scale = 1) {
         const Ref<Object> weapon = Mount(name, muzzle);
         weapon->SetLocalScale(Vec2(Facing(), 1) * scale);
-        const Ref<Gun> gun = weapon->Get<Gun>();
+        Ref<Gun> gun = weapon->Get<Gun>();
         weapon->SetPosition(muzzle * 2.f - gun->bulletTrowerPos->Position());
         gun->spread = 0;
         return gun;
     }
 
     static std::shared_ptr<int> CountShots(Gun& gun) {
-        const auto shots = std::make_shared<int>();
+        auto shots = std::make_shared<int>();
         gun.onShoot.Subscribe(gun, [shots] { ++*shots; });
         return shots;
     }

@@ -25,7 +25,7 @@ protected:
     }
 
     static Ref<Object> Place(std::string_view item, Vec2 position, float angle = 0, Vec2 velocity = {}) {
-        const Ref<Object> placed = Spawn(item, position, velocity);
+        Ref<Object> placed = Spawn(item, position, velocity);
         placed->SetLocalScale(Vec2(Facing(), 1));
         placed->SetAngle(angle * Facing());
         return placed;
@@ -33,13 +33,13 @@ protected:
 
     /// Frozen in the air, with all its parts.
     static Ref<Object> Mount(std::string_view item, Vec2 position, float angle = 0) {
-        const Ref<Object> mounted = Place(item, position, angle);
+        Ref<Object> mounted = Place(item, position, angle);
         for (const Ref<Properties>& part : mounted->GetAllBelow<Properties>()) part->Freeze();
         return mounted;
     }
 
     static Ref<Object> Float(std::string_view item, Vec2 position, float angle = 0, Vec2 velocity = {}) {
-        const Ref<Object> floating = Place(item, position, angle, velocity);
+        Ref<Object> floating = Place(item, position, angle, velocity);
         StateOf(floating).gravity = false;
         floating->Get<Body>()->SetGravityScale(0);
         return floating;

@@ -70,7 +70,7 @@ TEST_F(Objects, DestructionWaitsForTheEndOfTheFrameAndSparesAChildMovedOut) {
     Object& parent = NewObject("parent");
     const Ref<Object> dying = parent.AddChild("dying").Add<Witness>().Owner();
     const Ref<Object> spared = parent.AddChild("spared");
-    const Ref<Object> copy = dying;
+    const Ref<Object> copy = dying; // NOLINT(performance-unnecessary-copy-initialization): a second reference is tested
     Destroy(parent);
     Destroy(parent);
     spared->SetParent({});

@@ -70,6 +70,7 @@ TEST_F(Files, BeingKilledWhileWritingLeavesOneWholeVersion) {
     for (int round = 0; round < 20; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
+        // The child writes until it is killed. NOLINTNEXTLINE(bugprone-infinite-loop)
         while (writer == 0)
             for (const std::string& version : versions) (void)WriteText(file, version);
         usleep(2000 + 700 * round);

@@ -103,6 +103,28 @@ TEST_F(Joints, AWeldHoldsThingsAsTheyAreMadeMovedOrMirrored) {
     EXPECT_NEAR(crate.Angle(), 25, 0.5);
 }
 
+// As when a small part of a ragdoll is welded to the ground, with the anchor at the ground's origin, once here and once
+// from a pose that it has been pulled away from since.
+TEST_F(Joints, WeldsFarFromALightBodyHoldItWithFiniteNumbers) {
+    Object& ground = Block("Ground", {150, -45}, {300, 90});
+    const Ref<Body> base = ground.Add<Body>(BodyType::Static);
+    Body& thigh = Crate({3, 0.4f}, {0.12f, 0.4f});
+    thigh.SetMass(0.8f);
+    for (const float turn : {0.f, 20.f}) {
+        thigh.Owner().SetAngle(turn);
+        auto& weld = Join<FixedJoint>(thigh, base);
+        weld.SetAnchor(thigh.Owner().PointToLocal(ground.Position()));
+        Step();
+    }
+    for (int step = 0; step < 300; ++step) {
+        thigh.AddImpulse(Direction(static_cast<float>(step * 37)));
+        Step();
+        ASSERT_TRUE(IsFinite(thigh.Velocity()) && std::isfinite(thigh.AngularVelocity())) << step;
+        ASSERT_TRUE(IsFinite(base->Velocity())) << step;
+    }
+    EXPECT_TRUE(Near(thigh.Position(), {3, 0.4f}, 0.1f));
+}
+
 TEST_F(Joints, ARopeOfLightLinksSwingsAHeavyEndWithLittleStretch) {
     Ref<Body> last;
     for (int link = 1; link <= 5; ++link) {

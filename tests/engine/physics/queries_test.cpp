@@ -8,6 +8,7 @@ using Queries = PhysicsTest;
 
 std::vector<std::string> Names(const std::vector<Ref<Collider>>& colliders) {
     std::vector<std::string> names;
+    names.reserve(colliders.size());
     for (const Ref<Collider>& collider : colliders) names.push_back(collider->Owner().name);
     return names;
 }

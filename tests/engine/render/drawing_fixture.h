@@ -25,7 +25,7 @@ inline testing::AssertionResult Shows(Color actual, Color expected, float tolera
 
 /// A texture of one row.
 inline TexturePtr Stripes(const std::vector<Color>& colors) {
-    const auto texture = std::make_shared<Texture>(static_cast<int>(colors.size()), 1);
+    auto texture = std::make_shared<Texture>(static_cast<int>(colors.size()), 1);
     for (int x = 0; x < texture->Width(); ++x) texture->SetPixel(x, 0, colors[static_cast<std::size_t>(x)]);
     return texture;
 }

@@ -146,6 +146,7 @@ TEST_F(ControlsTest, AFingerTypesOnTheGamesOwnKeyboardWhereTheSystemShowsNone) {
 
 TEST_F(ControlsTest, ADropdownOffersItsOptionsOverEverythingElse) {
     std::vector<std::string> options;
+    options.reserve(15);
     for (int i = 0; i < 15; ++i) options.push_back("Option " + std::to_string(i));
     Dropdown& dropdown = Place(AddDropdown(canvas, "Dropdown", options), kBottom);
     Button& other = Place(AddButton(canvas, "Other"), kTopLeft);

@@ -38,7 +38,7 @@ TEST_F(Actions, OneFileGoesInAndOutAndOverwritesOnlyAfterAYes) {
           Trip{R"(..\..\e.jovsave)", "Saves", "Copy to saves"}}) {
         SCOPED_TRACE(file);
         const std::string outside = "down/" + file;
-        const std::string inside = "data/" + folder + "/" + file;
+        const std::string inside = fmt::format("data/{}/{}", folder, file);
         Put({outside});
         Tap({"Downloads", file, label});
         EXPECT_EQ(Files(), (Disk{{inside, outside}, {outside, outside}}));

@@ -104,7 +104,7 @@ TEST_P(Holding, AFingerPicksWhatItJustMissesButNeverTheGround) {
     const Ref<Object> crate = Floating("Crate", {50, 3});
     const auto heldAt = [&](Vec2 point) {
         game.Down(0, point);
-        const Ref<Object> held = Controller().GOtarget;
+        Ref<Object> held = Controller().GOtarget;
         game.Up(0);
         game.Wait(0.5f);
         return held;

@@ -20,6 +20,8 @@ public:
 
     /// Null for a body that is not attached.
     static BodyState* Of(const Body* body) { return body ? *body->state_ : nullptr; }
+    // Box2D keeps the pointer back to us as an integer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     static BodyState* Of(b2Body& solver) { return reinterpret_cast<BodyState*>(solver.GetUserData().pointer); }
 
     /// Hands the body's plain settings to the solver.

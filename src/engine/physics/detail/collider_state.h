@@ -65,6 +65,8 @@ private:
         b2Fixture* fixture = nullptr;
     };
 
+    // Box2D keeps the pointer back to us as an integer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     static const Part& PartOf(b2Fixture& fixture) { return *reinterpret_cast<Part*>(fixture.GetUserData().pointer); }
     void Bind(BodyState* newBody);
     void Unbind();

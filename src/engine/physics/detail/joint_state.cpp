@@ -139,8 +139,7 @@ Vec2 JointState::ReactionForce() const {
 Vec2 JointState::SharedLoad() const {
     Vec2 load;
     for (const b2JointEdge* edge = own_->GetJointList(); edge; edge = edge->next)
-        if (edge->other == connected_ && edge->joint->GetBodyB() == own_)
-            load += reinterpret_cast<const JointState*>(edge->joint->GetUserData().pointer)->ReactionForce();
+        if (edge->other == connected_ && edge->joint->GetBodyB() == own_) load += Of(*edge->joint).ReactionForce();
     return load;
 }
 

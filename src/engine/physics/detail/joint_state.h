@@ -18,6 +18,8 @@ public:
     JointState(const JointState&) = delete;
     ~JointState();
 
+    // Box2D keeps the pointer back to us as an integer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     static JointState& Of(b2Joint& solver) { return *reinterpret_cast<JointState*>(solver.GetUserData().pointer); }
 
     void MarkStale();
@@ -47,6 +49,7 @@ public:
         Create(definition);
     }
     b2Vec2 OwnAnchor() const;
+    b2Vec2 ConnectedAnchor() const;
 
     template <class SolverJoint>
     SolverJoint& As() const {
@@ -61,7 +64,6 @@ private:
     Vec2 SharedLoad() const;
     bool Tires();
 
-    b2Vec2 ConnectedAnchor() const;
     bool NeedsNewRest() const;
     bool IsStructural() const;
     bool FindBodies();

@@ -49,7 +49,7 @@ void TellEnd(const Touches::Report& report) {
 }
 
 Touches::Report End(Touch& touch) {
-    const Touches::Report report = ReportOf(touch);
+    Touches::Report report = ReportOf(touch);
     for (ColliderState*& side : touch.sides) RemoveFirst(std::exchange(side, nullptr)->touches, &touch);
     return report;
 }

@@ -19,8 +19,9 @@ constexpr std::array kSamplerNames = {"uImage", "uMask", "uMeltMap"};
 constexpr std::array kSamplerSizeNames = {"uImageSize", "uMaskSize", "uMeltMapSize"};
 constexpr int kGrainUnit = 3;
 
+/// OpenGL takes an offset into the bound buffer in the place of a pointer.
 const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
 void Attribute(GLuint location, GLint count, GLenum type, GLsizei stride, std::size_t offset) {

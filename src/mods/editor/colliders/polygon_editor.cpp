@@ -36,6 +36,7 @@ void PolygonColliderPreviewResizer::OnFrame() {
 
 void PolygonColliderPreviewResizer::OnLateFrame() {
     std::vector<Vec2> outline;
+    outline.reserve(lockObjects.size());
     for (const Ref<Object>& handle : lockObjects) outline.push_back(handle->Position());
     if (outline == lineRenderer->points || !colliderSettings) return;
     lineRenderer->points = std::move(outline);
