@@ -76,5 +76,25 @@ void TwiceTheHumans(benchmark::State& state) {
 }
 BENCHMARK(TwiceTheHumans)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+/// The first frames after a crowd is dropped half into the ground, while the ground pushes it out.
+double SecondsForSunkCrowd(int count) {
+    Field field;
+    for (const Ref<Object>& human : field.SpawnHumans(count, 0.5f))
+        human->SetPosition(human->Position() - Vec2(0, 1.5f));
+    std::vector<double> seconds(10);
+    std::ranges::generate(seconds, [&] { return ProcessorSecondsOf([&] { field.Frames(6); }); });
+    return Median(seconds);
+}
+
+void TwiceTheSunkHumans(benchmark::State& state) {
+    std::vector<double> ratios;
+    for ([[maybe_unused]] auto iteration : state) {
+        const double fewer = SecondsForSunkCrowd(200);
+        ratios.push_back(SecondsForSunkCrowd(400) / fewer);
+    }
+    ReportAtMost(state, "400_over_200", Median(ratios), kMostTimesForDouble);
+}
+BENCHMARK(TwiceTheSunkHumans)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace jovra

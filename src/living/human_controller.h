@@ -146,7 +146,8 @@ public:
 
     /// A hand takes the nearest thing within reach, or lets go of what it holds.
     void Active();
-    /// Holds `obj` where it is.
+    /// Holds `obj` where it is, if its handle is at hand. Held rigidly from afar, a thing would be a lever that the
+    /// solver swings round in leaps.
     void TakeObject(Object& obj);
 
     void PlaySound(const SoundClip& clip, float volume);

@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kReach = 2;
 constexpr float kTooHeavy = 3.5f;
+/// How far a held thing's handle may be from the hand's grip point.
+constexpr float kMostGripGap = kReach;
 
 Ref<Properties> GetClosesObj(Vec3 hand) {
     Ref<Properties> closest;
@@ -65,6 +67,9 @@ void HumanController::Active() {
 void HumanController::TakeObject(Object& obj) {
     const auto held = obj.Get<Properties>();
     if (!held || !obj.Has<Body>()) return;
+    const Object& handle = held->grabTransform ? *held->grabTransform : obj;
+    const Object& grip = grabTransform ? *grabTransform : Owner();
+    if (Distance(handle.Position(), grip.Position()) > kMostGripGap) return;
     LetGo();
 
     // Two pins hold it rigidly.

@@ -1,4 +1,5 @@
 #include "engine/io/picture.h"
+#include "engine/physics/physics.h"
 #include "storage/workbench.h"
 #include "world/spawn/spawn_buttons_list.h"
 
@@ -133,6 +134,52 @@ TEST_F(DamagedSave, ValuesThatDoNotFitAHumanAreLeftAsTheTemplateHasThem) {
         EXPECT_TRUE(Likeness(copy).Matches(original));
         EXPECT_EQ(TopObjects(), before + 1);
         DestroyNow(copy.at(0));
+    }
+}
+
+// Held rigidly from afar, a thing is a long lever: the solver flings both ends about, and the bodies it sweeps past
+// by the hundred make every step crawl.
+TEST_F(DamagedSave, AHandHoldsOnlyWhatIsInIt) {
+    Object& holder = play->Spawn("Human", kHere);
+    HumanController& hand = PartOf(holder, "LowerArmFront");
+    const Ref<Object> pistol = play->Spawn("Pistol", hand.Owner().Position() + Vec2(0.5f, 0));
+    hand.Active();
+    ASSERT_EQ(hand.takenObj, pistol);
+    const Objects originals{holder, pistol, play->Spawn("Human", kHere + Vec2(40, 0))};
+
+    struct Case {
+        void (*damage)(EntryList&);
+        bool holds;
+    };
+    const Case cases[] = {
+        {[](EntryList&) {}, true},
+        {[](EntryList& file) { file[1].saveObjects.position.x += 30; }, false},
+        {[](EntryList& file) {
+             // The slot of a part of the other human, as its own records name it.
+             const int elsewhere = file[2].saveObjectChildren.at(13).parentId;
+             file[0].saveObjectChildren.at(11).humanData.at(0).takenObjectId = elsewhere;
+             file[2].saveObjects.position += Vec3(100, -2, 0); // Sunk in the high ground, which pushes it out.
+         },
+         false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        Save(originals);
+        Tamper([&](EntryList& file) {
+            ASSERT_EQ(file.size(), 3u);
+            ASSERT_EQ(file[0].saveObjectChildren.at(11).childName, "LowerArmFront");
+            each.damage(file);
+        });
+        const Objects tops = Load();
+        ASSERT_EQ(tops.size(), 3u);
+        const int bodies = GetPhysicsStats().bodies;
+        Settle();
+        EXPECT_EQ(PartOf(tops[0], "LowerArmFront").takenObj, each.holds ? tops[1] : Ref<Object>());
+        SetPaused(false);
+        play->Wait(1);
+        SetPaused(true);
+        EXPECT_EQ(GetPhysicsStats().bodies, bodies) << "a human burst";
+        for (const Ref<Object>& top : tops) DestroyNow(top);
     }
 }
 

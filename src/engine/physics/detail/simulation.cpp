@@ -12,6 +12,10 @@ constexpr int kPositionIterations = 3;
 constexpr int kMostVelocityIterations = 32;
 /// Joints and contacts times iterations: the extra ones are given up as a scene grows beyond this.
 constexpr int kIterationBudget = 12000;
+/// Each impact found between steps costs a pass over every contact, and a heap of bodies sunk into one another has
+/// many of both. Past this many contacts a step goes without: things still collide, but a fast one may pass through
+/// a thin one.
+constexpr int kMostContactsForContinuous = 20000;
 
 b2Body& MakeGround(b2World& world) {
     const b2BodyDef definition;
@@ -71,6 +75,7 @@ void Simulation::Solve() {
     // Any teleport has Box2D look for new pairs before it solves. Else a changed filter or type would act a step late.
     ground.SetTransform({0, 0}, 0);
     ++stepCount_;
+    world.SetContinuousPhysics(world.GetContactCount() <= kMostContactsForContinuous);
     solverSeconds_ +=
         ProcessorSecondsOf([this] { world.Step(kStepSeconds, VelocityIterations(), kPositionIterations); });
 }
