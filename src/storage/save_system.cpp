@@ -71,7 +71,7 @@ void SaveSystem::Save(const std::string& name, int verison) {
 
 void SaveSystem::AnnounceSave(const std::string& name, bool isEmpty) {
     if (isEmpty)
-        announcer->Failure(name + " is empty: that cannot be saved");
+        announcer->Failure(name + " is saved, but it holds nothing that can be saved");
     else if (name == kClipboardSave)
         announcer->Success("Copied. Paste it from the Saves page.", copySound);
     else

@@ -150,7 +150,7 @@ TEST_F(SaveMenu, PlacesCountFromTheMiddleAndWhatLiesOutsideTheSaveIsLeftOut) {
 
     Save({gib});
     EXPECT_TRUE(Entries().empty());
-    EXPECT_TRUE(Toast().starts_with("Work is empty"));
+    EXPECT_EQ(Toast(), "Work is saved, but it holds nothing that can be saved");
     EXPECT_TRUE(Load().empty());
 }
 
