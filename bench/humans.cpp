@@ -65,14 +65,19 @@ double SecondsForCrowd(int count) {
     return Median(seconds);
 }
 
-/// An iteration is one crowd of each size, so that a change in the machine's speed falls on both.
-void TwiceTheHumans(benchmark::State& state) {
+/// What a crowd twice as large costs. An iteration is one crowd of each size, so that a change in the machine's speed
+/// falls on both.
+void ReportDoubling(benchmark::State& state, const std::string& name, int fewer, double (*secondsFor)(int count)) {
     std::vector<double> ratios;
     for ([[maybe_unused]] auto iteration : state) {
-        const double hundred = SecondsForCrowd(100);
-        ratios.push_back(SecondsForCrowd(200) / hundred);
+        const double before = secondsFor(fewer);
+        ratios.push_back(secondsFor(2 * fewer) / before);
     }
-    ReportAtMost(state, "200_over_100", Median(ratios), kMostTimesForDouble);
+    ReportAtMost(state, name, Median(ratios), kMostTimesForDouble);
+}
+
+void TwiceTheHumans(benchmark::State& state) {
+    ReportDoubling(state, "200_over_100", 100, SecondsForCrowd);
 }
 BENCHMARK(TwiceTheHumans)->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -87,12 +92,7 @@ double SecondsForSunkCrowd(int count) {
 }
 
 void TwiceTheSunkHumans(benchmark::State& state) {
-    std::vector<double> ratios;
-    for ([[maybe_unused]] auto iteration : state) {
-        const double fewer = SecondsForSunkCrowd(200);
-        ratios.push_back(SecondsForSunkCrowd(400) / fewer);
-    }
-    ReportAtMost(state, "400_over_200", Median(ratios), kMostTimesForDouble);
+    ReportDoubling(state, "400_over_200", 200, SecondsForSunkCrowd);
 }
 BENCHMARK(TwiceTheSunkHumans)->Iterations(3)->Unit(benchmark::kMillisecond);
 
