@@ -56,7 +56,9 @@ private:
     void Bruise(Vec2 pos, float power, float radius, float thickness, float shade);
     float PixelsPerUnit() const { return static_cast<float>(std::max(pixelsPerUnit, 1)); }
 
-    std::vector<Vec2i> EyePixels() const;
+    /// Calls `visit(Vec2i)` for each eye pixel that lies within the texture; it makes no list, as eyes blink often.
+    template <class Visit>
+    void ForEachEyePixel(Visit&& visit) const;
     void PaintMirroredEye(Vec2i eye, Color color);
     void StartEyes();
     void blinkTick();

@@ -21,12 +21,11 @@ bool IsNear(Color a, Color b) {
 
 } // namespace
 
-std::vector<Vec2i> Pixel::EyePixels() const {
-    std::vector<Vec2i> inside;
+template <class Visit>
+void Pixel::ForEachEyePixel(Visit&& visit) const {
     const Vec2 size = texture->Size();
     for (const Vec2& point : targetPixels)
-        if (point.x > -1 && point.y > -1 && point.x < size.x && point.y < size.y) inside.emplace_back(point);
-    return inside;
+        if (point.x > -1 && point.y > -1 && point.x < size.x && point.y < size.y) visit(Vec2i(point));
 }
 
 void Pixel::PaintMirroredEye(Vec2i eye, Color color) {
@@ -36,7 +35,7 @@ void Pixel::PaintMirroredEye(Vec2i eye, Color color) {
 void Pixel::StartEyes() {
     Every(kBlinkSeconds, kBlinkSeconds, [this] { blinkTick(); });
     if (controller_->health <= 0) return;
-    for (const Vec2i& eye : EyePixels()) texture->SetTexel(eye.x, eye.y, firstTexture2D->GetTexel(eye.x, eye.y));
+    ForEachEyePixel([&](Vec2i eye) { texture->SetTexel(eye.x, eye.y, firstTexture2D->GetTexel(eye.x, eye.y)); });
     opened_ = true;
 }
 
@@ -48,22 +47,22 @@ void Pixel::Blink() {
     const bool open = controller_->health > 0 && (!opened_ || RandomInt(0, kTicksPerBlink) != 0);
     if (open == opened_) return;
     opened_ = open;
-    for (const Vec2i& eye : EyePixels()) {
+    ForEachEyePixel([&](Vec2i eye) {
         const Color openColor = firstTexture2D->GetPixel(eye.x, eye.y);
-        if (!IsNear(texture->GetPixel(eye.x, eye.y), open ? targetColor : openColor)) continue;
+        if (!IsNear(texture->GetPixel(eye.x, eye.y), open ? targetColor : openColor)) return;
         texture->SetPixel(eye.x, eye.y, open ? openColor : targetColor);
         PaintMirroredEye(eye, open ? kBlack : targetColor);
-    }
+    });
 }
 
 void Pixel::Blind() {
     if (!controller_ || !controller_->head || !canBlink) return;
-    for (const Vec2i& eye : EyePixels()) {
-        if (texture->GetPixel(eye.x, eye.y) != kBlack) continue;
+    ForEachEyePixel([&](Vec2i eye) {
+        if (texture->GetPixel(eye.x, eye.y) != kBlack) return;
         canBlink = false;
         texture->SetPixel(eye.x, eye.y, kWhite);
         PaintMirroredEye(eye, kWhite);
-    }
+    });
 }
 
 } // namespace jovra
