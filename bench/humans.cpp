@@ -55,24 +55,44 @@ void StandingHumans(benchmark::State& state) {
 }
 BENCHMARK(StandingHumans)->Arg(100)->Iterations(600)->Unit(benchmark::kMillisecond);
 
-/// Frames come in sixes, which hold five physics steps.
-double SecondsForCrowd(int count) {
+/// The median processor time of a crowd's frames, and of Box2D's own step in them.
+struct CrowdSeconds {
+    double frames = 0;
+    double box2d = 0;
+};
+
+/// Takes `samples` of six frames, which hold five physics steps.
+CrowdSeconds MeasureCrowd(Field& field, int samples) {
+    std::vector<double> frames;
+    std::vector<double> box2d;
+    for (int i = 0; i < samples; ++i) {
+        const double solverBefore = GetPhysicsStats().solverSeconds;
+        frames.push_back(ProcessorSecondsOf([&] { field.Frames(6); }));
+        box2d.push_back(GetPhysicsStats().solverSeconds - solverBefore);
+    }
+    return {Median(frames), Median(box2d)};
+}
+
+CrowdSeconds SecondsForCrowd(int count) {
     Field field;
     field.SpawnHumans(count);
     field.Wait(kSettlingSeconds);
-    std::vector<double> seconds(30);
-    std::ranges::generate(seconds, [&] { return ProcessorSecondsOf([&] { field.Frames(6); }); });
-    return Median(seconds);
+    return MeasureCrowd(field, 30);
 }
 
-/// What a crowd twice as large costs. An iteration is one crowd of each size, so that a change in the machine's speed
-/// falls on both.
-void ReportDoubling(benchmark::State& state, const std::string& name, int fewer, double (*secondsFor)(int count)) {
+/// What a crowd twice as large costs, and beside it how much more Box2D's own step takes for it. An iteration is one
+/// crowd of each size, so that a change in the machine's speed falls on both.
+void ReportDoubling(benchmark::State& state, const std::string& name, int fewer,
+                    CrowdSeconds (*secondsFor)(int count)) {
     std::vector<double> ratios;
+    std::vector<double> box2dRatios;
     for ([[maybe_unused]] auto iteration : state) {
-        const double before = secondsFor(fewer);
-        ratios.push_back(secondsFor(2 * fewer) / before);
+        const CrowdSeconds before = secondsFor(fewer);
+        const CrowdSeconds after = secondsFor(2 * fewer);
+        ratios.push_back(after.frames / before.frames);
+        box2dRatios.push_back(after.box2d / before.box2d);
     }
+    state.counters["box2d_alone"] = Median(box2dRatios);
     ReportAtMost(state, name, Median(ratios), kMostTimesForDouble);
 }
 
@@ -82,13 +102,11 @@ void TwiceTheHumans(benchmark::State& state) {
 BENCHMARK(TwiceTheHumans)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 /// The first frames after a crowd is dropped half into the ground, while the ground pushes it out.
-double SecondsForSunkCrowd(int count) {
+CrowdSeconds SecondsForSunkCrowd(int count) {
     Field field;
     for (const Ref<Object>& human : field.SpawnHumans(count, 0.5f))
         human->SetPosition(human->Position() - Vec2(0, 1.5f));
-    std::vector<double> seconds(10);
-    std::ranges::generate(seconds, [&] { return ProcessorSecondsOf([&] { field.Frames(6); }); });
-    return Median(seconds);
+    return MeasureCrowd(field, 10);
 }
 
 void TwiceTheSunkHumans(benchmark::State& state) {
