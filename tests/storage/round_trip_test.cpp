@@ -216,5 +216,29 @@ TEST_F(RoundTrip, AWeldedObjectKeepsItsOwnPartsAndLeavesItsCarrierFrozen) {
     EXPECT_EQ(entries[1].saveObjectChildren.at(0).childName, "Lid");
 }
 
+TEST_F(RoundTrip, AnObjectWeldedToABandageThatWasPutOnComesBackLooseWhereItWas) {
+    Object& human = Stand();
+    Object& bandage = play->Spawn("Bandage", {30, 5});
+    Object& crate = play->Spawn("Crate", {31.5f, 6});
+    crate.SetLocalScale(Vec2(-0.8f, 0.8f));
+    crate.SetAngle(20);
+    Weld(crate, bandage);
+    bandage.Get<FirstAid>()->WearToObj(*human.Find("FootBack"), true);
+    const Vec2 place = crate.Position() - human.Child(0)->Position();
+    const Vec2 right = crate.Right();
+    const Vec3 scale = crate.WorldScale();
+
+    const Objects copy = Reload({human});
+    // A worn bandage is part of its wearer's record, so there is nothing to weld the crate to again.
+    ASSERT_EQ(Entries().at(0).saveObjects.parentId, kNoObject);
+    ASSERT_EQ(copy.size(), 2u);
+    const Ref<Object> loose = copy[0]->Has<Body>() ? copy[0] : copy[1];
+    const Ref<Object> wearer = copy[0] == loose ? copy[1] : copy[0];
+    EXPECT_FALSE(loose->Has<RigidBodyData>());
+    EXPECT_TRUE(Near(loose->Position() - wearer->Child(0)->Position(), place, 1e-3f));
+    EXPECT_TRUE(Near(loose->Right(), right, 1e-3f));
+    EXPECT_TRUE(Near(Vec2(loose->WorldScale()), Vec2(scale), 1e-3f));
+}
+
 } // namespace
 } // namespace jovra
