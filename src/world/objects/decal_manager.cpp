@@ -86,11 +86,11 @@ void DecalManager::KillDecals() {
 
 void DecalDestroyer::OnStart() {
     material_ = Get<SpriteRenderer>()->UnshareMaterial();
-    fadeIn_ = Run(FadeIn());
+    Run(FadeIn());
 }
 
+// A fade-in goes on to the end under a fade-out, which then starts from the full stain.
 void DecalDestroyer::DestroyDecal() {
-    fadeIn_.Stop();
     if (material_)
         Run(FadeOut());
     else

@@ -60,7 +60,6 @@ private:
     float Appear(float change);
 
     MaterialPtr material_;
-    Routine fadeIn_;
 };
 
 } // namespace jovra

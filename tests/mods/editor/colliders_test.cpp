@@ -132,6 +132,30 @@ TEST_F(Colliders, APointGoesIntoTheNearestEdgeAndThreeAlwaysStay) {
     EXPECT_EQ(Points().front(), triangle[1]);
 }
 
+TEST_F(Colliders, ACanceledTouchKeepsTheMarkerForTheNextTouch) {
+    Open("Ramp");
+    const std::size_t corners = Points().size();
+    AddPointMode();
+    const Ref<SetPolygonColliderSettings> panel = FindFirst<SetPolygonColliderSettings>();
+    Use<Input>().FingerDown(0, PixelOf(Vec2(0.8f, 0)));
+    Wait(0.1f);
+    const Ref<Object> marker = panel->thisAddPoint;
+    ASSERT_TRUE(marker);
+
+    Use<Input>().CancelTouches();
+    Wait(0.1f);
+    EXPECT_TRUE(marker);
+    EXPECT_EQ(Points().size(), corners);
+
+    Use<Input>().FingerDown(0, PixelOf(Vec2(0.8f, 0.16f)));
+    Wait(0.1f);
+    EXPECT_EQ(panel->thisAddPoint, marker);
+    Use<Input>().FingerUp(0);
+    Wait(0.1f);
+    EXPECT_EQ(Points().size(), corners + 1);
+    EXPECT_FALSE(marker);
+}
+
 TEST_F(Colliders, APolygonsFieldsAreInTheWorldAndItsPointsStayLocal) {
     Open("Ramp");
     const std::vector<Vec2> triangle = Points();

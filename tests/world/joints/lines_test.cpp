@@ -38,6 +38,20 @@ TEST_F(JointSite, ASpringBounces) {
     EXPECT_GE(turns, 6);
 }
 
+TEST_F(JointSite, ASpringShowsTenCoilsToTheUnitOfItsLength) {
+    SetTime("Pause");
+    const Ref<Object> a = Floating("Crate", {48, 4});
+    const Ref<Object> b = Floating("Crate", {50.5f, 4});
+    Join("Spring", a, b);
+    const Ref<LineRenderer> line = a->GetBelow<LineRenderer>();
+    EXPECT_TRUE(Near(line->material->textureScale, {25, 1}, 0.01f));
+
+    ChooseTool("Move");
+    game.Drag(b, Vec2(51.5f, 4));
+    game.Frames(2);
+    EXPECT_TRUE(Near(line->material->textureScale, {35, 1}, 0.01f));
+}
+
 TEST_F(JointSite, MovingAnEndWhilePausedGivesTheJointAndItsRecordANewLength) {
     for (const char* tool : {"Rope", "Rod", "Spring"}) {
         SCOPED_TRACE(tool);

@@ -36,6 +36,22 @@ TEST_F(DecalTest, FadesInOnGameTimeAndReplacesOneOnTheSameSpot) {
     EXPECT_LT(Shown(second), 0.5f);
 }
 
+TEST_F(DecalTest, OneRemovedWhileItAppearsShowsFullyBeforeItFades) {
+    const Ref<Object> decal = Stamp(beam, 20);
+    RunFrame();
+    RunFrame();
+    ASSERT_LT(Shown(decal), 0.5f);
+    GlobalSetting::decalManager->RemoveDecal(decal);
+    float brightest = 0;
+    for (int frame = 0; frame < 30 && decal; ++frame) {
+        RunFrame();
+        if (decal) brightest = std::max(brightest, Shown(decal));
+    }
+    EXPECT_GT(brightest, 0.95f);
+    world.RunFor(3);
+    EXPECT_FALSE(decal);
+}
+
 TEST_F(DecalTest, AnObjectKeepsItsNewestEleven) {
     std::vector<Ref<Object>> stamped;
     for (int i = 0; i < 14; ++i) {

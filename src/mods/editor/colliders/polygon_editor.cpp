@@ -156,7 +156,8 @@ Vec2 SetPolygonColliderSettings::ToCollider(Vec2 world) const {
 }
 
 void SetPolygonColliderSettings::FollowFinger(const Touch& touch) {
-    if (touch.phase == TouchPhase::Canceled) return Destroy(std::exchange(thisAddPoint, {}));
+    // A touch taken away by the system adds nothing; the marker stays for the next one.
+    if (touch.phase == TouchPhase::Canceled) return;
 
     const Vec2 place = polygonCollider->ClosestPoint(ModEditor::mainCamera->ScreenToWorld(touch.position));
     if (touch.phase == TouchPhase::Ended) {

@@ -57,7 +57,7 @@ public:
     Ref<Object> pointPrefab;
     Ref<Object> container;
     bool addingPoint = false;
-    Ref<Object> thisAddPoint; ///< Marks where the new point will go, while the finger is down.
+    Ref<Object> thisAddPoint; ///< Marks where the new point will go, from the first touch until one adds it.
 
     void Connect(const Ref<Collider>& collider, const Ref<ColliderPreview>& colliderPreview) override;
 
