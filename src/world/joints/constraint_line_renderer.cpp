@@ -98,7 +98,8 @@ void RopeRender::Draw() {
 
 void ElasticRender::Draw() {
     if (!anchored) {
-        const Vec2 targetPos = Point3->Position();
+        // The markers have just been placed, so the far one stands where its object holds it.
+        const Vec2 targetPos = parent3 ? Point3->Position() : localPos3;
         tip_ = Lerp(tip_.value_or(Point1->Position()), targetPos, kElasticFlight);
         anchored = Distance(*tip_, targetPos) < kElasticArrival;
         Point3->SetPosition(*tip_);

@@ -67,7 +67,8 @@ void GhostRenderer::EndDrag() {
 void GhostSpawner::Spawn() {
     Log("Ghost spawned");
     lastGO = Clone(GO, PointerInWorld());
-    if (Owner().Parent()->WorldScale().x <= 0) lastGO->SetLocalScale(Vec3(-1, 1, 1));
+    if (const Ref<Object> parent = Owner().Parent(); parent && parent->WorldScale().x <= 0)
+        lastGO->SetLocalScale(Vec3(-1, 1, 1));
     if (lastGO->tag == tags::Ghost && ghostIcon) lastGO->Get<SpriteRenderer>()->sprite = ghostIcon;
 }
 

@@ -1,10 +1,12 @@
 #include "control_site.h"
 #include "engine/physics/collider.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/anchored_rect.h"
 #include "engine/ui/builders.h"
 #include "world/controls/rotate_object.h"
 #include "world/controls/zone_select.h"
+#include "world/joints/constraint_line_renderer.h"
 #include "world/spawn/menu_widgets.h"
 
 // Pieces that no screen of the game uses, but that a map or a mod's scene may.
@@ -74,6 +76,39 @@ TEST_F(BuildingSite, ACanvasKeepsTheCamerasShapeAndAContainerHangsByHalfItsHeigh
     EXPECT_NEAR(ui::RectOf(canvas).Height(), 415, 1e-3);
     EXPECT_NEAR(ui::RectOf(canvas).Size().x, 415 * 1280.f / 720, 0.01);
     EXPECT_TRUE(Near(ui::RectOf(container).AnchoredPosition(), {7, -150}));
+}
+
+TEST_F(BuildingSite, AnElasticLineFliesOutToItsAnchorAndThenHoldsOnToIt) {
+    const Ref<Object> crate = Floating("Crate", {48, 4});
+    const Ref<Object> beam = Floating("Steel Beam", {53, 4});
+    for (const bool toObject : {true, false}) {
+        SCOPED_TRACE(toObject ? "to an object" : "to a point of the world");
+        Object& visual = NewObject("Elastic");
+        ElasticRender& line = visual.Add<ElasticRender>();
+        line.linerenderer = visual.Add<LineRenderer>();
+        line.Point1 = visual.AddChild("Point1");
+        line.Point2 = visual.AddChild("Point2");
+        line.Point3 = visual.AddChild("Point3");
+        line.parent1 = crate;
+        line.parent3 = toObject ? beam : nullptr;
+        line.localPos3 = toObject ? Vec2() : Vec2(53, 5);
+        const Vec2 anchor = toObject ? Vec2(53, 4) : Vec2(53, 5);
+
+        game.Frames(2);
+        const float early = Distance(line.Point3->Position(), anchor);
+        EXPECT_GT(early, 1) << "it starts at the near end";
+        EXPECT_LT(early, 5);
+        ASSERT_TRUE(game.WaitUntil([&] { return line.anchored; }, 3));
+        EXPECT_TRUE(Near(line.Point3->Position(), anchor, 0.01f));
+        EXPECT_EQ(line.linerenderer->points.size(), 13u);
+
+        if (toObject) {
+            beam->SetPosition(Vec2(54, 4));
+            game.Frames(1);
+            EXPECT_TRUE(Near(line.Point3->Position(), {54, 4}, 0.01f)) << "once there it follows its object";
+        }
+        Destroy(visual);
+    }
 }
 
 } // namespace
