@@ -42,18 +42,19 @@ void MemoryOf100Humans(benchmark::State& state) {
 }
 BENCHMARK(MemoryOf100Humans)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// The limit is that of a hundred; two hundred are there to be counted in instructions against them.
 void StandingHumans(benchmark::State& state) {
     Field field;
     field.SpawnHumans(static_cast<int>(state.range()));
     field.Wait(kSettlingSeconds);
     const FrameCosts costs = MeasureFrames(state, [&] { field.Frames(1); });
-    ReportAtMost(state, "times_box2d", costs.timesBox2d, kMostTimesBox2d);
+    if (state.range() == 100) ReportAtMost(state, "times_box2d", costs.timesBox2d, kMostTimesBox2d);
     ReportAtMost(state, "allocations_per_frame", costs.allocationsPerFrame, kMostAllocationsAtRest);
 
     for (const auto& part : FindAll<HumanController>())
         if (part->isHead && part->Owner().Position().y < 1.5f) return state.SkipWithError("a human fell over");
 }
-BENCHMARK(StandingHumans)->Arg(100)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(StandingHumans)->Arg(100)->Arg(200)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 /// The median processor time of a crowd's frames, and of Box2D's own step in them.
 struct CrowdSeconds {
@@ -67,7 +68,7 @@ CrowdSeconds MeasureCrowd(Field& field, int samples) {
     std::vector<double> box2d;
     for (int i = 0; i < samples; ++i) {
         const double solverBefore = GetPhysicsStats().solverSeconds;
-        frames.push_back(ProcessorSecondsOf([&] { field.Frames(6); }));
+        frames.push_back(MeasuredSecondsOf([&] { field.Frames(6); }));
         box2d.push_back(GetPhysicsStats().solverSeconds - solverBefore);
     }
     return {Median(frames), Median(box2d)};

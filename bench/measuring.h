@@ -9,10 +9,26 @@
 
 #include <chrono>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 namespace jovra {
 
 /// A scene at rest may allocate now and then, but with even one object that did so in every frame it would pass this.
 constexpr double kMostAllocationsAtRest = 0.9;
+
+/// Runs `work`, and with `valgrind --tool=callgrind --collect-atstart=no` counts its instructions alone, so that a
+/// crowd's spawning and settling stay out of the count.
+template <class Work>
+double MeasuredSecondsOf(Work&& work) {
+    CALLGRIND_TOGGLE_COLLECT;
+    const double seconds = ProcessorSecondsOf(work);
+    CALLGRIND_TOGGLE_COLLECT;
+    return seconds;
+}
 
 /// For waits that other threads or the disk have a part in.
 template <class Work>
@@ -49,7 +65,7 @@ FrameCosts MeasureFrames(benchmark::State& state, Frame&& frame) {
     std::size_t allocated = 0;
     for ([[maybe_unused]] auto iteration : state) {
         const std::size_t before = allocations;
-        const double seconds = ProcessorSecondsOf(frame);
+        const double seconds = MeasuredSecondsOf(frame);
         allocated += allocations - before;
         total += seconds;
         costs.worstSeconds = std::max(costs.worstSeconds, seconds);
