@@ -39,6 +39,8 @@ public:
     bool IsPlaying() const;
     /// The name of the sound it started last, for as long as that plays.
     std::string_view PlayingName() const;
+    /// How fast it plays, and so how high: its pitch, times the time scale if it follows that.
+    float Speed() const;
 
     void OnEnable() override;
     void OnDetach() override { Stop(); }
@@ -60,7 +62,6 @@ private:
 
     void Start(const SoundClip& sound, float volumeScale, bool oneShot);
     void Advance();
-    float Speed() const;
 
     Uncopied<std::vector<Playing>> playing_;
     Uncopied<bool> listed_;

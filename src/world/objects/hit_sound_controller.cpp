@@ -51,15 +51,14 @@ void HitSoundController::OnStart() {
     for (const Ref<AudioSource>& other : Owner().GetAll<AudioSource>()) Destroy(other);
 
     sounds_ = SoundController::Main();
-    const AudioSettings settings{.group = sounds_ ? sounds_->group : MixerGroup::Effects};
+    // They play at the speed of the game: slow motion lowers them, and a pause holds them.
+    const AudioSettings settings{.followsTimeScale = true, .group = sounds_ ? sounds_->group : MixerGroup::Effects};
     source = Owner().Add<AudioSource>(settings);
     frictionSource = Owner().Add<AudioSource>(settings);
     sliding_ = false;
 }
 
 void HitSoundController::OnFrame() {
-    source->pitch = frictionSource->pitch = TimeScale();
-
     // Welding takes an object's body away, and separating gives it a new one.
     if (!rigidBody_) rigidBody_ = Get<Body>();
     const Body* body = rigidBody_.Get();

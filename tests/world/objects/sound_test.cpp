@@ -48,7 +48,7 @@ TEST_F(HitSoundTest, FrictionLoopsWhileItSlidesAtThePitchOfTime) {
     const AudioSource& friction = *plank->Get<HitSoundController>()->frictionSource;
     EXPECT_EQ(friction.PlayingName(), "materials/wood_friction");
     EXPECT_NEAR(friction.volume, plank->Get<Body>()->Velocity().x / 20, 0.01f);
-    EXPECT_EQ(friction.pitch, 0.5f);
+    EXPECT_EQ(friction.Speed(), 0.5f);
 
     world.RunFor(1);
     EXPECT_FALSE(friction.IsPlaying());
