@@ -56,6 +56,14 @@ void UnloadMod(const std::string& name) {
     UnloadMods([&](const ModedObject& mod) { return mod.name == name; });
 }
 
+void SwitchMod(const Path& file, bool isActivated) {
+    std::vector<ModedObject>& mods = SpawnButtonsList::modedObjects;
+    const auto mod = std::ranges::find(mods, ModName(file.filename()), &ModedObject::name);
+    if (mod == mods.end() || mod->file != file) return;
+    mod->isActivated = isActivated;
+    mod->fileTime = WriteTime(file);
+}
+
 void UnloadChangedMods() {
     UnloadMods([](const ModedObject& mod) { return WriteTime(mod.file) != mod.fileTime; });
 }
@@ -178,7 +186,8 @@ void ModLoader::Register(const std::string& fileName, const ModHeader& header) {
                                               .Object = built,
                                               .icon = icon->sprite,
                                               .file = file,
-                                              .fileTime = WriteTime(file)});
+                                              .fileTime = WriteTime(file),
+                                              .isActivated = header.isActivated});
     if (GlobalSetting::spawnMenu) GlobalSetting::spawnMenu->ShowMod(SpawnButtonsList::modedObjects.back());
     Log("Done");
 }

@@ -18,6 +18,8 @@ class Label;
 /// of that name, or all whose files have gone or been written since they were loaded.
 void UnloadMod(const std::string& name);
 void UnloadChangedMods();
+/// Tells a loaded mod that the player has switched it, so that the next spawn menu shows it or leaves it out.
+void SwitchMod(const Path& file, bool isActivated);
 
 /// On the main camera: when its scene starts, turns the mod files that are not registered yet into templates in
 /// `SpawnButtonsList::modedObjects`. No frame carries more than one file.

@@ -73,7 +73,7 @@ struct ModHeader {
     std::string type; ///< The name of a spawn page.
     std::string category;
     std::string customCategory;
-    bool isActivated = false; ///< Stored and shown. A mod loads either way.
+    bool isActivated = false; ///< The player's switch. A mod that is off loads for saves, but has no button.
     Bytes icon;               ///< A PNG.
     int iconWidth = 0;
     int iconHeight = 0;

@@ -42,6 +42,12 @@ protected:
         ASSERT_TRUE(WriteText(data / "Mods" / fileName, text));
     }
 
+    /// The committed mods, with the buoy switched on: its file has it off.
+    void InstallSwitchedOn() {
+        Install("Mods");
+        Put("Buoy.jovmod", PatchJson(Text("Buoy"), "isActivated", true).value());
+    }
+
     static std::string CategoryOf(const std::string& mod) {
         for (const SpawnButtonList& page : SpawnButtonsList::spawnButtonList)
             for (const Category& category : page.category)
@@ -56,7 +62,7 @@ protected:
 };
 
 TEST_F(ModLoading, EachKindBecomesAButtonSpawnsCollidesAndGoesThroughASaveWheneverThePlayerLeftTheMenu) {
-    Install("Mods");
+    InstallSwitchedOn();
     // Before the listing has ended, in the middle of the older mod, and after the last.
     for (const int framesInMenu : {0, 6, 20}) {
         SCOPED_TRACE(framesInMenu);
@@ -90,7 +96,7 @@ TEST_F(ModLoading, EachKindBecomesAButtonSpawnsCollidesAndGoesThroughASaveWhenev
 }
 
 TEST_F(ModLoading, TheTemplatesCarryAllThatTheirFilesSay) {
-    Install("Mods");
+    InstallSwitchedOn();
     Enter();
     Object& anvil = play->Spawn("Anvil", kHere);
     const Properties& iron = *anvil.Get<Properties>();

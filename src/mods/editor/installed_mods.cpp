@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "mods/mod_loader.h"
 #include "mods/mod_reader.h"
 
 namespace jovra {
@@ -39,8 +40,9 @@ void GetModsList::GetList() {
 }
 
 void ModButtonLinks::ChangeActivation() {
-    const Outcome stored = StoreActivation(ModsFolder() / fileName, toggle->IsOn());
-    if (stored) return;
+    const Path file = ModsFolder() / fileName;
+    const Outcome stored = StoreActivation(file, toggle->IsOn());
+    if (stored) return SwitchMod(file, toggle->IsOn());
     Log(stored.error);
     toggle->SetOnSilently(!toggle->IsOn());
 }

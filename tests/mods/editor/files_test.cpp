@@ -183,5 +183,36 @@ TEST_F(ModFiles, TheSwitchOfAnInstalledModChangesThatOneKey) {
     EXPECT_EQ(TextOf("Buoy"), "ruined");
 }
 
+TEST_F(ModFiles, AModThatIsSwitchedOffHasNoButtonUntilItIsSwitchedOnAgain) {
+    Install("Buoy"); // Its file has it off.
+    Install("Anvil");
+    const auto switchBuoy = [&] {
+        Scene(scenes::MainMenu);
+        Tap("Mods");
+        Wait(0.5f);
+        for (const Ref<ModButtonLinks>& entry : FindAll<ModButtonLinks>())
+            if (entry->fileName == "Buoy.jovmod") Tap(entry->toggle->Owner());
+    };
+    const auto buoyHasAButton = [&] {
+        Scene(scenes::Sandbox, "Tiny");
+        EXPECT_EQ(std::ranges::count(SpawnButtonsList::modedObjects, "Buoy", &ModedObject::name), 1)
+            << "saves that hold it still need it";
+        Spawn("Anvil", {0, 3});
+        try {
+            Spawn("Buoy", {2, 3});
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    };
+
+    EXPECT_FALSE(buoyHasAButton());
+    switchBuoy();
+    EXPECT_TRUE(ReadRecord<ModObject>(ModFile("Buoy"))->isActivated);
+    EXPECT_TRUE(buoyHasAButton());
+    switchBuoy();
+    EXPECT_FALSE(buoyHasAButton());
+}
+
 } // namespace
 } // namespace jovra

@@ -1,3 +1,4 @@
+#include "engine/io/json.h"
 #include "file_screen.h"
 #include "shell/names.h"
 #include "world/spawn/spawn_buttons_list.h"
@@ -104,7 +105,8 @@ TEST_F(Actions, ALoadedModThatIsReplacedOrDeletedChangesWithoutARestart) {
     const Path mods = JOVRA_TEST_DATA "/Mods";
     for (const char* file : {"Anvil.jovmod", "Buoy.jovmod", "Robot.jovmod"})
         ASSERT_TRUE(CopyFile(mods / file, root / "data/Mods" / file));
-    ASSERT_TRUE(CopyFile(mods / "Buoy.jovmod", root / "down/Anvil.jovmod"));
+    const std::string buoyOn = PatchJson(ReadText(mods / "Buoy.jovmod").value(), "isActivated", true).value();
+    for (const char* file : {"data/Mods/Buoy.jovmod", "down/Anvil.jovmod"}) ASSERT_TRUE(WriteText(root / file, buoyOn));
     game.Scene("MainMenu");
     const Ref<Object> untouched = SpawnButtonsList::modedObjects.at(2).Object;
 
