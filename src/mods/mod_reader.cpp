@@ -14,6 +14,8 @@ namespace jovra {
 namespace {
 
 constexpr float kIconPixelsPerUnit = 100;
+/// A picture coarser than a pixel a unit would dwarf the colliders that its object is held by.
+constexpr float kLeastPixelsPerUnit = 1;
 /// Wounds are painted in whole pixels per unit, which must fit an `int` with room to spare.
 constexpr float kMaxLivingPixelsPerUnit = 1e6f;
 
@@ -23,7 +25,8 @@ SpritePtr SpriteOrPlaceholder(const Bytes& png, float pixelsPerUnit) {
 }
 
 SpritePtr ReadSprite(const Bytes& png, float pixelsPerUnit) {
-    if (!std::isnormal(pixelsPerUnit) || pixelsPerUnit < 0) throw CorruptMod("A picture has no usable scale");
+    if (!std::isfinite(pixelsPerUnit) || pixelsPerUnit < kLeastPixelsPerUnit)
+        throw CorruptMod("A picture has no usable scale");
     const std::optional<glm::ivec2> size = PictureSize(png);
     if (size && std::max(size->x, size->y) > kMaxPictureSide) throw CorruptMod("A picture is too large");
     return SpriteOrPlaceholder(png, pixelsPerUnit);
@@ -48,7 +51,7 @@ void ApplyHead(const ModHumanData& human, Head& head) {
 
 void ApplyLayers(const ModObjectN& record, std::size_t index, Pixel& pixel) {
     const float pixelsPerUnit = record.parts[index].pixelsPerUnit;
-    if (pixelsPerUnit < 1 || pixelsPerUnit > kMaxLivingPixelsPerUnit)
+    if (pixelsPerUnit < kLeastPixelsPerUnit || pixelsPerUnit > kMaxLivingPixelsPerUnit)
         throw CorruptMod("A body part has no usable scale");
     const auto layer = [&](const std::string& text) { return ReadSprite(mod_text::AsciiToBytes(text), pixelsPerUnit); };
     pixel.pixelsPerUnit = static_cast<int>(pixelsPerUnit);

@@ -140,34 +140,41 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
     };
     const auto robot = [](std::function<void(ModObjectN&)> change) { return Changed("Robot", change); };
     const auto buoy = [](std::function<void(ModObject&)> change) { return Changed<ModObject>("Buoy", change); };
-    const std::pair<std::string, const char*> files[] = {
-        {Text("Anvil").substr(0, 99), "Broken JSON!"},
-        {"", "JSON error"},
-        {robot([](auto& mod) { mod.type = "living"; }), "Unknown type: living"},
-        {anvil([](auto& part) { part.mainTexture += 'A'; }), ""},
-        {anvil([&](auto& part) { part.mainTexture = mod_text::BytesToAscii(huge); }), ""},
-        {anvil([](auto& part) { part.glowMap = {"0008130"}; }), ""},
-        {anvil([](auto& part) { part.pixelsPerUnit = 0; }), ""},
-        {anvil([](auto& part) { part.pixelsPerUnit = -50; }), ""},
-        {anvil([](auto& part) { part.collidersJson = {R"({"materialIndex":-1})"}; }), ""},
-        {anvil([](auto& part) { part.collidersJson = {R"({"materialIndex":99})"}; }), ""},
-        {anvil([](auto& part) { part.collidersJson = {R"({"size":{"x":1e60}})"}; }), ""},
-        {anvil([](auto& part) { part.collidersJson.assign(513, "{}"); }), ""},
-        {anvil([](auto& part) { part.collidersJson.assign(257, part.collidersJson[0]); }), ""},
-        {robot([](auto& mod) { mod.parts[3].collidersJson.assign(33, "{}"); }), ""},
-        {robot([](auto& mod) { mod.modType = kSingleMod; }), ""},
-        {robot([](auto& mod) { mod.parts.pop_back(); }), ""},
-        {robot([](auto& mod) { mod.parts[3].pixelsPerUnit = 0.5f; }), ""},
-        {robot([](auto& mod) { mod.modHuman.clear(); }), ""},
-        {robot([](auto& mod) { mod.modHuman[0].thirdTextures.pop_back(); }), ""},
-        {buoy([&](auto& mod) { mod.icon = huge; }), "Broken icon!"},
-        {buoy([&](auto& mod) { mod.mainTexture = huge; }), "Broken texture!"},
-        {buoy([](auto& mod) { mod.canGlow = true, mod.glowMap = {"0"}; }), "Broken properties data!"},
-        {buoy([](auto& mod) { mod.collidersJson = {"["}; }), "Broken colliders data!"},
-        {buoy([](auto& mod) { mod.type = "Boats"; }), "Unknown type: Boats"},
+    // What is shown, and the check that refused it, which the log names before that.
+    const std::tuple<std::string, const char*, const char*> files[] = {
+        {Text("Anvil").substr(0, 99), "Broken JSON!", nullptr},
+        {"", "JSON error", nullptr},
+        {robot([](auto& mod) { mod.type = "living"; }), "Unknown type: living", nullptr},
+        {anvil([](auto& part) { part.mainTexture += 'A'; }), "", "A picture's text has an odd length"},
+        {anvil([&](auto& part) { part.mainTexture = mod_text::BytesToAscii(huge); }), "", "A picture is too large"},
+        {anvil([](auto& part) { part.glowMap = {"0008130"}; }), "", "A glow rectangle is too short"},
+        {anvil([](auto& part) { part.pixelsPerUnit = 0; }), "", "A picture has no usable scale"},
+        {anvil([](auto& part) { part.pixelsPerUnit = -50; }), "", "A picture has no usable scale"},
+        {anvil([](auto& part) { part.pixelsPerUnit = 1e-30f; }), "", "A picture has no usable scale"},
+        {anvil([](auto& part) { part.collidersJson = {R"({"materialIndex":-1})"}; }), "",
+         "A collider has an unknown material"},
+        {anvil([](auto& part) { part.collidersJson = {R"({"materialIndex":99})"}; }), "",
+         "A collider has an unknown material"},
+        {anvil([](auto& part) { part.collidersJson = {R"({"size":{"x":1e60}})"}; }), "", "A collider's text is broken"},
+        {anvil([](auto& part) { part.collidersJson.assign(513, "{}"); }), "", "A part has too many colliders"},
+        {anvil([](auto& part) { part.collidersJson.assign(257, part.collidersJson[0]); }), "",
+         "A part has too many points"},
+        {robot([](auto& mod) { mod.parts[3].collidersJson.assign(33, "{}"); }), "", "A part has too many colliders"},
+        {robot([](auto& mod) { mod.modType = kSingleMod; }), "", "A mod has too many parts"},
+        {robot([](auto& mod) { mod.parts.pop_back(); }), "", "A living mod lacks body parts"},
+        {robot([](auto& mod) { mod.parts[3].pixelsPerUnit = 0.5f; }), "", "A picture has no usable scale"},
+        {robot([](auto& mod) { mod.modHuman.clear(); }), "", "A living mod has no head"},
+        {robot([](auto& mod) { mod.modHuman[0].thirdTextures.pop_back(); }), "", "A living mod lacks body parts"},
+        {buoy([&](auto& mod) { mod.icon = huge; }), "Broken icon!", "A picture is too large"},
+        {buoy([&](auto& mod) { mod.mainTexture = huge; }), "Broken texture!", "A picture is too large"},
+        {buoy([](auto& mod) { mod.pixelsPerUnit = 1e-30f; }), "Broken texture!", "A picture has no usable scale"},
+        {buoy([](auto& mod) { mod.canGlow = true, mod.glowMap = {"0"}; }), "Broken properties data!",
+         "A glow rectangle is too short"},
+        {buoy([](auto& mod) { mod.collidersJson = {"["}; }), "Broken colliders data!", "A collider's text is broken"},
+        {buoy([](auto& mod) { mod.type = "Boats"; }), "Unknown type: Boats", nullptr},
     };
     std::vector<std::string> expected;
-    for (const auto& [text, reason] : files) {
+    for (const auto& [text, reason, cause] : files) {
         const std::string fileName = fmt::format("{:02}.jovmod", expected.size());
         Put(fileName, text);
         expected.push_back(fmt::format("{} is corrupted! {}", fileName, reason));
@@ -180,6 +187,20 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
     std::vector<std::string> shown;
     for (const Ref<LogMessage>& message : FindAll<LogMessage>()) shown.push_back(message->Get<ui::Label>()->text);
     EXPECT_EQ(shown, expected);
+    const std::deque<std::string>& lines = LogLines();
+    auto after = lines.begin();
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto message = std::find(after, lines.end(), expected[i]);
+        if (message == lines.end()) {
+            ADD_FAILURE() << expected[i] << " was not logged";
+            continue;
+        }
+        if (const char* cause = std::get<2>(files[i])) {
+            EXPECT_TRUE(std::find(after, message, cause) != message)
+                << expected[i] << " was not refused for: " << cause;
+        }
+        after = message;
+    }
     ASSERT_EQ(Mods().size(), 1u);
     EXPECT_EQ(Mods()[0].id, "My");
     for (const Object& each : World::Current().Templates())
