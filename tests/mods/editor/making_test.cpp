@@ -60,6 +60,8 @@ TEST_F(Making, AnObjectCollidesFloatsGlowsAndIsHeldAsItWasSet) {
     WalkIn();
     Choose("Block");
     TapAll({"Choose a picture", "sunset.jpg"});
+    Enter("Pixels per metre", "1e-30");
+    EXPECT_GE(Shown().pixelsPerUnit, 1) << "the loader refuses a coarser picture";
     Enter("Pixels per metre", "80");
     DrawColliders();
     TapAll({"Physics", "Floats in water", "Glows when hot", "Choose a mask", "mask.png"});
