@@ -46,7 +46,8 @@ void AddInstalledMods(const SceneFrame& frame, ui::Button& opener) {
     list.emptyNote = AddEmptyNote(view, "puzzle", "No mods yet. Make one in the mod editor.");
     opener.onClick.Bind(list, &GetModsList::GetList);
     ui::AddCaption(sheet.window,
-                   "The switch only marks a mod: all of them load. To be rid of one, delete it under Files.",
+                   "A mod that is off has no button in the sandbox, but saves still load it. To be rid of one, delete "
+                   "it under Files.",
                    ui::Align::Centre);
     sheet.CloseWith(ui::AddButton(sheet.window, "Close"));
 }
