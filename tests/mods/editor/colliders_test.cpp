@@ -166,6 +166,20 @@ TEST_F(Colliders, APolygonsFieldsAreInTheWorldAndItsPointsStayLocal) {
     EXPECT_TRUE(Near(Points()[0], {0.5f, triangle[0].y}, 0.01f));
 }
 
+TEST_F(Colliders, APolygonWithoutAreaIsNotSavedAndItsRowIsNamed) {
+    Open("Ramp");
+    Tap("Add collider");
+    ChooseInRow(1, "Shape", "Polygon");
+    Wait(0.1f);
+    // The last point typed onto the first leaves a line.
+    Object& points = InRow(1, "Points");
+    for (const char* axis : {"X", "Y"})
+        Enter(*points.Child(2)->Find(axis), points.Child(0)->Find(axis)->Get<ui::TextField>()->Text());
+    Tap("Save");
+    EXPECT_EQ(Toast(), "Not saved: Collider 2 has no area");
+    EXPECT_TRUE(ListFiles(ModsFolder()).empty());
+}
+
 TEST(ColliderOutlines, ACapsuleHasStraightSidesAndACircleCloses) {
     Capsule capsule;
     capsule.xradius = 50;
