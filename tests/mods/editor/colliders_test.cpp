@@ -43,6 +43,23 @@ TEST_F(Colliders, EachHandleMovesItsOwnSidesWithTheFinger) {
     }
 }
 
+TEST_F(Colliders, ASaveWhileAHandleIsHeldWritesTheBoxThatIsShown) {
+    Open("Block");
+    const BoxCollider& box = *Edited().Get<BoxCollider>();
+    Object& preview = FindFirst<ShapeResizer>()->Owner();
+    Down(0, Handle("Top Right"));
+    Move(0, Handle("Top Right").Position() + Vec2(0.2f, 0.1f));
+    EXPECT_TRUE(
+        Near(preview.PointToWorld(ui::RectOf(preview).LocalBounds().Centre()), Edited().PointToWorld(box.Offset())));
+    Down(1, "Save");
+    Up(1);
+    Up(0);
+    ASSERT_EQ(Toast(), "Saved");
+    const ColliderData written = FromJson<ColliderData>(Stored("Untitled").parts.at(0).collidersJson.at(0)).value();
+    EXPECT_TRUE(Near(written.position, box.Offset()));
+    EXPECT_TRUE(Near(written.size, box.Size()));
+}
+
 TEST_F(Colliders, AFingerFindsTheNearestHandleAtAnyZoom) {
     Open("Block");
     for (const float zoom : {5.f, 0.1f}) {
