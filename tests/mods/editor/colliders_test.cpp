@@ -79,6 +79,21 @@ TEST_F(Colliders, AFingerFindsTheNearestHandleAtAnyZoom) {
     EXPECT_FALSE(Shows("Top Right Handle"));
 }
 
+TEST_F(Colliders, OfTwoHandlesOnOneSpotTheOneDrawnOnTopTakesTheDrag) {
+    Open("Block");
+    Tap("Add collider");
+    ChooseInRow(1, "Shape", "Polygon");
+    Wait(0.1f);
+    // A new polygon goes round the picture, as the box does, and its handles are drawn over the box's.
+    const Vec2 corner = Handle("Top Right").Position();
+    const std::vector<Vec2> before = Points();
+    ASSERT_TRUE(Near(Edited().PointToWorld(before[2]), corner));
+    const Vec2 size = Edited().Get<BoxCollider>()->Size();
+    Drag(corner, corner + Vec2(0.1f, 0.1f));
+    EXPECT_EQ(Edited().Get<BoxCollider>()->Size(), size);
+    EXPECT_TRUE(Near(Points()[2], before[2] + Vec2(0.1f, 0.1f), 0.01f));
+}
+
 TEST_F(Colliders, TextThatIsNoNumberChangesNothingAndSizesHaveAFloor) {
     Open("Ball");
     const CircleCollider& circle = *Edited().Get<CircleCollider>();
