@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "living/human_controller.h"
 #include "mods/mod_files.h"
+#include "world/objects/properties.h"
 
 namespace jovra {
 namespace {
@@ -77,6 +78,21 @@ void ReplaceColliders(Object& object, const std::vector<std::string>& collidersJ
         collider->SetOffset(data->position);
         collider->SetMaterial(materials[static_cast<std::size_t>(data->materialIndex)]);
     }
+}
+
+std::vector<std::string> ShapelessColliders(Object& mod) {
+    std::vector<std::string> names;
+    for (const Ref<Properties>& properties : mod.GetAllBelow<Properties>()) {
+        const Object& part = properties->Owner();
+        int number = 0;
+        for (const Ref<Collider>& collider : part.GetAll<Collider>()) {
+            ++number;
+            if (!collider->IsShapeless()) continue;
+            names.push_back(part.Has<HumanController>() ? fmt::format("Collider {} of {}", number, part.name)
+                                                        : fmt::format("Collider {}", number));
+        }
+    }
+    return names;
 }
 
 } // namespace jovra

@@ -21,4 +21,8 @@ std::vector<std::string> CollidersToTexts(const Object& object, ModMaterials mat
 /// not parse, has a number that is not finite or names no material, and at more shapes than the game can run.
 void ReplaceColliders(Object& object, const std::vector<std::string>& collidersJson, ModMaterials materials);
 
+/// Names for the player the colliders of a mod's parts, as a reader made them, that the physics gets nothing of, such
+/// as polygons without area: "Collider 2", counted in its part's order, and in a living mod "Collider 2 of Head".
+std::vector<std::string> ShapelessColliders(Object& mod);
+
 } // namespace jovra

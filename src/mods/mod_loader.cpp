@@ -176,6 +176,9 @@ void ModLoader::Register(const std::string& fileName, const ModHeader& header) {
     Log(fmt::format("{} {}", page, header.type));
     if (page < 0) return OnCorruptedFile(fileName, "Unknown type: " + header.type, built);
 
+    // The rest of such a mod works, so it is kept, and the player is told what to mend.
+    if (const std::vector<std::string> shapeless = ShapelessColliders(*built); !shapeless.empty())
+        ShowMessage(fmt::format("{}: {} has no area", fileName, shapeless.front()));
     built->SetActive(false);
     const Path file = ModsFolder() / fileName;
     SpawnButtonsList::modedObjects.push_back({.name = ModName(fileName),
@@ -216,7 +219,10 @@ void ModLoader::OnCorruptedFile(const std::string& fileName, std::string_view er
                                 const Ref<Object>& brokenObject) {
     jovra::Log(brokenObject ? brokenObject->name : "None");
     Destroy(brokenObject);
-    const std::string text = fmt::format("{} is corrupted! {}", fileName, errorMessage);
+    ShowMessage(fmt::format("{} is corrupted! {}", fileName, errorMessage));
+}
+
+void ModLoader::ShowMessage(const std::string& text) {
     Object& message = Clone(logMessage, logsMenu->Parent());
     message.Get<ui::Label>()->text = text;
     message.SetPosition(logMessagePosition->Position());

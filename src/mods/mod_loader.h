@@ -27,7 +27,7 @@ class ModLoader : public Component {
 public:
     using CorruptedDelegate = Event<float>;
 
-    CorruptedDelegate OnCorruptedDelegate; ///< After each message about a refused file, with that message's height.
+    CorruptedDelegate OnCorruptedDelegate; ///< After each message line, with its height.
 
     Ref<ui::Label> logText; ///< Shows the name of the file being built.
     Ref<Object> logMessage; ///< Template of the message about a refused file.
@@ -46,6 +46,8 @@ public:
     /// Shows a progress line, and drops all but the one before it.
     void Log(const std::string& text);
     void OnCorruptedFile(const std::string& fileName, std::string_view errorMessage, const Ref<Object>& brokenObject);
+    /// A message line that rises and fades like those about refused files.
+    void ShowMessage(const std::string& text);
 
     void OnStart() override { GetList(); }
     void OnDestroy() override;

@@ -228,6 +228,28 @@ TEST_F(ModLoading, OddButHarmlessDataLoadsAndRuns) {
     play->Wait(1);
 }
 
+TEST_F(ModLoading, AModWithACollinearPolygonLoadsAndIsNamed) {
+    const std::string flat = R"({"colliderIndex":3,"points":[{"x":0},{"x":0.5},{"x":1}]})";
+    Put("Flat.jovmod", Changed("Anvil", [&](ModObjectN& mod) { mod.parts[0].collidersJson.push_back(flat); }));
+    Put("Bent.jovmod", Changed("Robot", [&](ModObjectN& mod) {
+            std::vector<std::string>& colliders = mod.parts[1].collidersJson;
+            colliders.insert(colliders.begin(), flat);
+        }));
+    Launch();
+    FinishLoading();
+    std::vector<std::string> shown;
+    for (const Ref<LogMessage>& message : FindAll<LogMessage>()) shown.push_back(message->Get<ui::Label>()->text);
+    ASSERT_EQ(Mods().size(), 2u);
+
+    play->Scene(scenes::Sandbox, "Default");
+    Object& anvil = play->Spawn("Flat", {20, 1});
+    const std::string part = play->Spawn("Bent", {24, 1}).GetAllBelow<Properties>().at(1)->Owner().name;
+    EXPECT_THAT(shown, testing::UnorderedElementsAre("Flat.jovmod: Collider 6 has no area",
+                                                     "Bent.jovmod: Collider 1 of " + part + " has no area"));
+    play->Wait(1.5f);
+    EXPECT_NEAR(anvil.Position().y, 0.24f, 0.03f) << "the other colliders stand on the ground";
+}
+
 TEST_F(ModLoading, ThePanelShowsTwoLinesAtMostAndLeavesWhileMessagesStackAndFade) {
     Launch();
     FinishLoading();

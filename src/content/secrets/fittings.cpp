@@ -42,13 +42,14 @@ ui::Label& AddLettering(ui::Node face, std::string text, const shapes::Box& pixe
     return PlaceOver(ui::AddLabel(face, std::move(text), style, color), pixels);
 }
 
-void AddCodeInput(Object& face, CodeField& checker, std::string name, std::string placeholder,
-                  const shapes::Box& pixels) {
+ui::TextField& AddCodeInput(Object& face, CodeField& checker, std::string name, std::string placeholder,
+                            const shapes::Box& pixels) {
     ui::TextField& field = PlaceOver(ui::AddField(face, std::move(name), std::move(placeholder)), pixels);
     field.Get<ui::Image>()->color = kClear;
     field.label->color = kScreenGreen;
     field.onEndEdit.Bind(checker, &CodeField::CheckText);
     checker.inputField = field;
+    return field;
 }
 
 } // namespace jovra

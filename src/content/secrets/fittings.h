@@ -42,7 +42,7 @@ T& PlaceOver(T& thing, const shapes::Box& pixels) {
 ui::Label& AddLettering(ui::Node face, std::string text, const shapes::Box& pixels, Color color);
 
 /// Adds the text field of `checker`, which takes any text and is tested when an edit ends.
-void AddCodeInput(Object& face, CodeField& checker, std::string name, std::string placeholder,
-                  const shapes::Box& pixels);
+ui::TextField& AddCodeInput(Object& face, CodeField& checker, std::string name, std::string placeholder,
+                            const shapes::Box& pixels);
 
 } // namespace jovra

@@ -55,7 +55,10 @@ void AddLabDoor(Vec2 foot, std::string code) {
     auto& checker = door.Add<CodeChecker2>();
     checker.code = std::move(code);
     checker.lockSound = AddSound(door, "Lock", {.clip = "secrets/door"});
-    AddCodeInput(face, checker, "Password", "Password", kDoorPanel);
+    // The password of the locker's note, 21 characters, fits whole: it is checked when the edit ends, and then the
+    // player compares what is shown with the note.
+    constexpr float kPasswordTextSize = 30;
+    AddCodeInput(face, checker, "Password", "Password", kDoorPanel).label->style.size = kPasswordTextSize;
 }
 
 void AddLocker(Vec2 foot, std::string code, std::string heading, std::string note) {

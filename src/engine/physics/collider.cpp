@@ -72,6 +72,10 @@ Vec2 Collider::ClosestPoint(Vec2 point) const {
     }));
 }
 
+bool Collider::IsShapeless() const {
+    return Measured(*this, [](const Shape& shape, const b2Transform& /*pose*/) { return shape.Empty(); });
+}
+
 void Collider::OnAttach() {
     *state_ = new ColliderState(Use<Simulation>(), *this);
 }

@@ -30,11 +30,13 @@ public:
     /// The body that it belongs to, which may be on an object above its own. None for a static collider.
     Ref<Body> AttachedBody() const;
 
-    /// These three work in world space, and also on a collider that is switched off or part of a template.
+    /// These four work in world space, and also on a collider that is switched off or part of a template.
     Bounds WorldBounds() const;
     bool Contains(Vec2 point) const;
     /// A point inside gives itself.
     Vec2 ClosestPoint(Vec2 point) const;
+    /// Whether the physics gets nothing of it to collide with, as from an outline without area.
+    bool IsShapeless() const;
 
     void OnAttach() override;
     void OnDetach() override;

@@ -61,6 +61,9 @@ Outcome CheckReadable(const std::string& text, Object& object) {
     } catch (const CorruptMod& corrupt) {
         return {corrupt.what()};
     }
+    // The loader takes such a mod, but it would fall through the ground.
+    if (const std::vector<std::string> shapeless = ShapelessColliders(scratch); !shapeless.empty())
+        return {shapeless.front() + " has no area"};
     return {};
 }
 

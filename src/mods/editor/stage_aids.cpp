@@ -89,10 +89,12 @@ void KeepScreenSize::OnLateFrame() {
 
 void StageHandle::OnDragBegin(const ui::PointerEvent& finger) {
     const Vec2 pressed = ModEditor::mainCamera->ScreenToWorld(finger.pressPosition);
+    // Handles on one spot differ by rounding alone. There the one drawn on top, which the finger meets first, keeps it.
+    const float sameSpot = WorldUnitsPerPixel();
     nearest_ = *this;
     for (const Ref<Object>& hit : Use<ui::Interface>().Raycast(finger.pressPosition))
         if (hit->Has<StageHandle>() &&
-            Distance(hit->Position(), pressed) < Distance(nearest_->Owner().Position(), pressed))
+            Distance(hit->Position(), pressed) < Distance(nearest_->Owner().Position(), pressed) - sameSpot)
             nearest_ = hit->Get<StageHandle>();
     nearest_->onBeginDrag.Raise(finger);
 }

@@ -38,7 +38,7 @@ public:
 };
 
 /// A point to drag on the world canvas. Handles answer to a wider area than they show, so where several lie under a
-/// finger, the nearest one gets the drag.
+/// finger, the nearest one gets the drag, and of several on one spot the one drawn on top.
 class StageHandle : public ui::Widget {
 public:
     Event<const ui::PointerEvent&> onBeginDrag, onDrag, onEndDrag;

@@ -4,10 +4,13 @@
 #include "devices/secrets/plates.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text.h"
+#include "engine/ui/anchored_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_field.h"
 #include "shell/global_setting.h"
@@ -137,6 +140,34 @@ TEST_F(Secrets, TheKeypadGivesThePasswordOfTheLabWhichIsPlayableAndHasAWayBack) 
     game.Tap("Leave");
     ASSERT_TRUE(game.WaitUntil([] { return SceneName() == scenes::Sandbox; }, 2));
     EXPECT_TRUE(FindObject("Lab Door"));
+}
+
+TEST_F(Secrets, TheLabDoorShowsThePasswordWholeWhileItIsTypedAndAfter) {
+    Visit("Blade", "Lab Door");
+    game.Tap("Password");
+    const ui::TextField& field = *game.Lookup("Password").Get<ui::TextField>();
+    const ui::Label& label = *field.label;
+    const Font font{label.style.size, label.style.bold ? FontWeight::Bold : FontWeight::Regular};
+    // The text is laid out a margin inside the field's rim.
+    Bounds area = ui::RectOf(field).LocalBounds();
+    area.min.x += ui::theme::kMargin;
+    area.max.x -= ui::theme::kMargin;
+    const auto expectShown = [&](const std::string& when) {
+        const float start = label.Owner().LocalPosition().x + ui::RectOf(label).LocalBounds().min.x;
+        EXPECT_LE(start + font.Width(field.Text()), area.max.x + 0.01f) << when;
+        if (!field.IsEditing()) {
+            EXPECT_GE(start, area.min.x - 0.01f) << when;
+        }
+    };
+    const std::string password = game.Lookup("Locker").Get<Numpad>()->reward->Child(1)->Get<ui::Label>()->text;
+    for (std::size_t typed = 1; typed <= password.size(); ++typed) {
+        Use<Input>().TypeText(password.substr(typed - 1, 1));
+        game.Frames(1);
+        expectShown(password.substr(0, typed));
+    }
+    game.Tap(Pixels{{1000, 550}});
+    ASSERT_FALSE(field.IsEditing());
+    expectShown("after the edit");
 }
 
 TEST_F(Secrets, ACodeIsWhateverTheMapSets) {

@@ -70,6 +70,27 @@ TEST_F(Queries, ClosestPointsLieOnTheOutlineAlsoWhenSwitchedOff) {
     }
 }
 
+TEST_F(Queries, AnOutlineWithoutAreaIsShapelessWhereverItIs) {
+    Object& object = NewObject("Shapes");
+    const std::pair<std::vector<Vec2>, bool> outlines[] = {
+        {{}, true},
+        {{{0, 0}, {1, 1}}, true},
+        {{{0, 0}, {1, 0}, {2, 0}}, true},
+        {{{0, 0}, {1, 1}, {0, 0}, {1, 1}}, true},
+        {{{1, 1}, {1, 1}, {1, 1}}, true},
+        {{{0, 0}, {1, 0}, {0, 1}}, false},
+        {{{0, 0}, {0.05f, 0}, {0, 0.05f}}, false},
+    };
+    for (const bool active : {true, false}) {
+        object.SetActive(active);
+        for (const auto& [outline, shapeless] : outlines)
+            EXPECT_EQ(object.Add<PolygonCollider>(outline).IsShapeless(), shapeless) << outline.size() << active;
+        // Boxes and circles keep a least thickness.
+        EXPECT_FALSE(object.Add<BoxCollider>(Vec2(0)).IsShapeless());
+        EXPECT_FALSE(object.Add<CircleCollider>(0.f).IsShapeless());
+    }
+}
+
 int WindingNumber(const std::vector<Vec2>& outline, Vec2 point) {
     float degrees = 0;
     for (std::size_t i = 0; i < outline.size(); ++i)

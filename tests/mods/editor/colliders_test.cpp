@@ -43,6 +43,23 @@ TEST_F(Colliders, EachHandleMovesItsOwnSidesWithTheFinger) {
     }
 }
 
+TEST_F(Colliders, ASaveWhileAHandleIsHeldWritesTheBoxThatIsShown) {
+    Open("Block");
+    const BoxCollider& box = *Edited().Get<BoxCollider>();
+    Object& preview = FindFirst<ShapeResizer>()->Owner();
+    Down(0, Handle("Top Right"));
+    Move(0, Handle("Top Right").Position() + Vec2(0.2f, 0.1f));
+    EXPECT_TRUE(
+        Near(preview.PointToWorld(ui::RectOf(preview).LocalBounds().Centre()), Edited().PointToWorld(box.Offset())));
+    Down(1, "Save");
+    Up(1);
+    Up(0);
+    ASSERT_EQ(Toast(), "Saved");
+    const ColliderData written = FromJson<ColliderData>(Stored("Untitled").parts.at(0).collidersJson.at(0)).value();
+    EXPECT_TRUE(Near(written.position, box.Offset()));
+    EXPECT_TRUE(Near(written.size, box.Size()));
+}
+
 TEST_F(Colliders, AFingerFindsTheNearestHandleAtAnyZoom) {
     Open("Block");
     for (const float zoom : {5.f, 0.1f}) {
@@ -60,6 +77,21 @@ TEST_F(Colliders, AFingerFindsTheNearestHandleAtAnyZoom) {
     }
     Tap("Lock");
     EXPECT_FALSE(Shows("Top Right Handle"));
+}
+
+TEST_F(Colliders, OfTwoHandlesOnOneSpotTheOneDrawnOnTopTakesTheDrag) {
+    Open("Block");
+    Tap("Add collider");
+    ChooseInRow(1, "Shape", "Polygon");
+    Wait(0.1f);
+    // A new polygon goes round the picture, as the box does, and its handles are drawn over the box's.
+    const Vec2 corner = Handle("Top Right").Position();
+    const std::vector<Vec2> before = Points();
+    ASSERT_TRUE(Near(Edited().PointToWorld(before[2]), corner));
+    const Vec2 size = Edited().Get<BoxCollider>()->Size();
+    Drag(corner, corner + Vec2(0.1f, 0.1f));
+    EXPECT_EQ(Edited().Get<BoxCollider>()->Size(), size);
+    EXPECT_TRUE(Near(Points()[2], before[2] + Vec2(0.1f, 0.1f), 0.01f));
 }
 
 TEST_F(Colliders, TextThatIsNoNumberChangesNothingAndSizesHaveAFloor) {
@@ -164,6 +196,20 @@ TEST_F(Colliders, APolygonsFieldsAreInTheWorldAndItsPointsStayLocal) {
     EXPECT_EQ(Points(), triangle);
     Enter(InRow(0, "X"), "");
     EXPECT_TRUE(Near(Points()[0], {0.5f, triangle[0].y}, 0.01f));
+}
+
+TEST_F(Colliders, APolygonWithoutAreaIsNotSavedAndItsRowIsNamed) {
+    Open("Ramp");
+    Tap("Add collider");
+    ChooseInRow(1, "Shape", "Polygon");
+    Wait(0.1f);
+    // The last point typed onto the first leaves a line.
+    Object& points = InRow(1, "Points");
+    for (const char* axis : {"X", "Y"})
+        Enter(*points.Child(2)->Find(axis), points.Child(0)->Find(axis)->Get<ui::TextField>()->Text());
+    Tap("Save");
+    EXPECT_EQ(Toast(), "Not saved: Collider 2 has no area");
+    EXPECT_TRUE(ListFiles(ModsFolder()).empty());
 }
 
 TEST(ColliderOutlines, ACapsuleHasStraightSidesAndACircleCloses) {

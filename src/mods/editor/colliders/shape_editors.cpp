@@ -10,7 +10,8 @@ namespace jovra {
 
 void ShapeResizer::StartDrag(Vec2 side) {
     startSize_ = Size();
-    MovePivot(-side);
+    heldSide_ = -side;
+    heldPoint_ = collider->Offset() + heldSide_ * startSize_ / 2.f;
 }
 
 void ShapeResizer::Drag(Vec2 side, const ui::PointerEvent& finger) {
@@ -23,12 +24,14 @@ void ShapeResizer::Drag(Vec2 side, const ui::PointerEvent& finger) {
 }
 
 void ShapeResizer::Up() {
-    MovePivot({});
+    heldSide_ = {};
     colliderSettings->GetData();
 }
 
 void ShapeResizer::Resize(Vec2 size) {
-    if (IsFinite(size)) Write(Tidy(glm::max(size, smallestSide_ / CanvasUnitsPerLocalUnit())));
+    if (!IsFinite(size)) return;
+    Write(Tidy(glm::max(size, smallestSide_ / CanvasUnitsPerLocalUnit())));
+    if (heldSide_ != Vec2()) collider->SetOffset(Tidy(heldPoint_ - heldSide_ * Size() / 2.f));
 }
 
 void ShapeResizer::OnStart() {
@@ -42,20 +45,9 @@ void ShapeResizer::OnFrame() {
     FollowCollider();
 }
 
-void ShapeResizer::OnDestroy() {
-    if (collider) MovePivot({});
-}
-
-void ShapeResizer::MovePivot(Vec2 side) {
-    if (side == pivotSide_) return;
-    collider->SetOffset(Tidy(collider->Offset() + (side - pivotSide_) * Size() / 2.f));
-    pivotSide_ = side;
-}
-
 void ShapeResizer::FollowCollider() {
     const Vec2 size = Size() * CanvasUnitsPerLocalUnit();
     ui::AnchoredRect& rect = ui::RectOf(*this);
-    rect.SetPivot((pivotSide_ + 1.f) / 2.f);
     rect.SetSize(size);
     Owner().SetPosition(collider->Owner().PointToWorld(collider->Offset()));
     outline->xradius = size.x / 2;

@@ -9,8 +9,8 @@ namespace jovra {
 class ColliderOutline;
 class ShapeSettings;
 
-/// The rectangle. Dragging a handle resizes it from that side; the opposite side stays put, and is the pivot, and so
-/// the collider's offset, until the handle is let go.
+/// The rectangle. Dragging a handle resizes it from that side, and the opposite side stays put. The collider's offset
+/// stays its middle meanwhile, so that a save with another finger writes what is shown.
 class ShapeResizer : public ColliderPreview {
 public:
     Ref<ShapeSettings> colliderSettings;
@@ -26,7 +26,6 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
-    void OnDestroy() override;
 
 protected:
     /// In world canvas units.
@@ -41,13 +40,13 @@ protected:
     virtual Vec2 Growth(Vec2 outward) const { return outward; }
 
 private:
-    void MovePivot(Vec2 side);
     void FollowCollider();
     Vec2 CanvasUnitsPerLocalUnit() const;
 
     float smallestSide_;
     Vec2 startSize_;
-    Vec2 pivotSide_;
+    Vec2 heldSide_;  ///< Of the side that stays put, from the middle; zero while no handle is held.
+    Vec2 heldPoint_; ///< The middle of that side, in the units of the collider's object.
 };
 
 class BoxColliderPreviewResizer : public ShapeResizer {
