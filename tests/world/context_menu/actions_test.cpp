@@ -29,11 +29,18 @@ protected:
     Ref<Object> right = Floating("Crate", {54, 4});
 };
 
+/// The three crates after each press of `EachSwitch`.
+using States = std::array<const char*, 5>;
+constexpr States kSetAlike{"010", "110", "111", "001", "000"};
+/// Every device answers the message by switching itself over.
+constexpr States kEachSwitchedOver{"010", "100", "101", "011", "010"};
+
 struct SwitchCase {
     const char* name;
     const char* on;
     const char* off;
     bool (*isOn)(const Object&);
+    const States& states = kSetAlike;
 };
 
 const SwitchCase kSwitches[] = {
@@ -41,7 +48,7 @@ const SwitchCase kSwitches[] = {
     {"Gravity", "Gravity on", "Gravity off", [](const Object& o) { return o.Get<Body>()->GravityScale() > 0; }},
     {"NoCollide", "Collisions off", "Collisions on", [](const Object& o) { return o.Layer() == layers::NoCollide; }},
     {"Ignite", "Ignite", "Extinguish", [](const Object& o) { return o.Get<Properties>()->isOnFire; }},
-    {"Active", "Activate", "Activate", [](const Object& o) { return o.Get<Mechanic>()->IsOn(); }},
+    {"Active", "Activate", "Activate", [](const Object& o) { return o.Get<Mechanic>()->IsOn(); }, kEachSwitchedOver},
 };
 
 class EachSwitch : public Crates, public testing::WithParamInterface<SwitchCase> {};
@@ -53,19 +60,74 @@ TEST_P(EachSwitch, WorksOnTheSelectionIfThatHoldsTheTargetAndElseOnTheTarget) {
         return fmt::format("{:d}{:d}{:d}", row.isOn(*left), row.isOn(*middle), row.isOn(*right));
     };
     SetTime("Pause");
+    Do(middle, row.on);
+    EXPECT_EQ(states(), row.states[0]);
+    // The selection now holds one crate that is on and one that is off.
     SelectTwo();
     Do(left, row.on);
-    EXPECT_EQ(states(), "110");
+    EXPECT_EQ(states(), row.states[1]);
     Do(right, row.on);
-    EXPECT_EQ(states(), "111");
+    EXPECT_EQ(states(), row.states[2]);
     Do(middle, row.off);
-    EXPECT_EQ(states(), "001");
+    EXPECT_EQ(states(), row.states[3]);
     Do(right, row.off);
-    EXPECT_EQ(states(), "000");
+    EXPECT_EQ(states(), row.states[4]);
+    EXPECT_EQ(Selection(), (std::vector{left, middle}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EachSwitch, testing::ValuesIn(kSwitches),
                          [](const auto& test) { return test.param.name; });
+
+struct OutsideCase {
+    const char* row;
+    /// Whether the row did its work on the crate whose menu it was.
+    bool (*done)(const Ref<Object>& target, Playtest& game);
+};
+
+const OutsideCase kRowsOutsideTheSelection[] = {
+    {"Remove", [](const Ref<Object>& target, Playtest&) { return !target; }},
+    {"Flip", [](const Ref<Object>& target, Playtest&) { return target->LocalScale().x == -1; }},
+    {"Copy",
+     [](const Ref<Object>&, Playtest& game) {
+         return game.SpawnAll("Copy", {52, 6}).size() == 1;
+     }},
+    {"Save",
+     [](const Ref<Object>&, Playtest& game) {
+         return game.SpawnAll("Lone", {52, 6}).size() == 1;
+     }},
+    {"Weld selection", [](const Ref<Object>& target, Playtest&) { return target->ChildCount() == 0; }},
+};
+
+class EachRowOutsideTheSelection : public Crates, public testing::WithParamInterface<OutsideCase> {};
+
+TEST_P(EachRowOutsideTheSelection, WorksOnTheTargetAloneAndKeepsTheSelection) {
+    const OutsideCase& row = GetParam();
+    SelectTwo();
+    if (row.row == std::string_view("Save")) {
+        Open(right);
+        game.Tap("SaveContext");
+        game.Tap("Name");
+        game.Type("Lone");
+        game.Tap("Save");
+        game.Wait(0.5f);
+    } else {
+        Do(right, row.row);
+    }
+    EXPECT_TRUE(row.done(right, game));
+    ASSERT_TRUE(left && middle);
+    EXPECT_EQ(Selection(), (std::vector{left, middle}));
+    for (const Ref<Object>& crate : {left, middle}) {
+        EXPECT_TRUE(crate->Has<Body>() && !crate->Parent());
+        EXPECT_EQ(crate->LocalScale().x, 1);
+    }
+    EXPECT_TRUE(Near(left->Position(), {48, 4}, 0.01f) && Near(middle->Position(), {50, 4}, 0.01f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EachRowOutsideTheSelection, testing::ValuesIn(kRowsOutsideTheSelection),
+                         [](const auto& test) {
+                             const std::string_view row = test.param.row;
+                             return std::string(row.substr(0, row.find(' ')));
+                         });
 
 TEST_F(Crates, AnEffectPlaysOnceForASelectionAndClearsItselfAway) {
     SetTime("Pause");
@@ -242,6 +304,9 @@ TEST_F(MenuSite, OrdersReachEverySelectedHumanPastOtherAnimatedThings) {
     EXPECT_EQ(orders(), std::pair(1, 1));
     Do(humans[1]->Find("Head"), "Stand");
     EXPECT_EQ(orders(), std::pair(0, 0));
+    Select({52, 4}, {55, 0.1f});
+    Do(humans[0]->Find("Head"), "Walk");
+    EXPECT_EQ(orders(), std::pair(2, 0));
 }
 
 TEST_F(MenuSite, AFlippedHumanStaysOnItsFeetAndWalksTheOtherWay) {
@@ -253,6 +318,24 @@ TEST_F(MenuSite, AFlippedHumanStaysOnItsFeetAndWalksTheOtherWay) {
     game.Wait(3);
     EXPECT_LT((head->Position().x - 50) * facing, -0.5f);
     EXPECT_GT(head->Position().y, 1.4f);
+}
+
+TEST_F(MenuSite, FlipTurnsTheHumanOfASelectionAboutItsHeadAndTheRestAboutTheFinger) {
+    SetTime("Pause");
+    const Ref<Object> crate = Floating("Crate", {54, 4});
+    const Ref<Object> head = game.Spawn("Human", {50, 1.2f}).Find("Head");
+    Select({46, 5}, {55.5f, 0.1f});
+    ASSERT_TRUE(Contains(Selection(), crate) && Contains(Selection(), head));
+    const Vec2 headAt = head->Position();
+    const float facing = head->WorldScale().x;
+
+    Do(crate, "Flip");
+    const float axis = PointerInWorld().x;
+    EXPECT_EQ(crate->LocalScale().x, -1);
+    EXPECT_TRUE(Near(crate->Position(), {2 * axis - 54, 4}, 0.01f));
+    EXPECT_EQ(head->WorldScale().x, -facing);
+    EXPECT_TRUE(Near(head->Position(), headAt, 0.01f));
+    EXPECT_FALSE(crate->Parent() || FindObject("SelectedContainer(Clone)"));
 }
 
 TEST_F(MenuSite, TakeOffWorksOnAPieceOnTheLimbUnderItAndOnASelection) {
@@ -268,6 +351,13 @@ TEST_F(MenuSite, TakeOffWorksOnAPieceOnTheLimbUnderItAndOnASelection) {
     takeOff([&] { return head->Position(); });
     Select({48, 6}, {52, 1});
     takeOff([&] { return head->Find("LowerBody")->Position(); });
+
+    const Ref<Object> stranger = game.Spawn("Human", {54, 3}).Find("Head");
+    game.SpawnAll("Helmet", head->Position());
+    game.SpawnAll("Helmet", stranger->Position());
+    Do(stranger->Position(), "TakeOff");
+    EXPECT_TRUE(head->GetBelow<Wear>());
+    EXPECT_FALSE(stranger->GetBelow<Wear>());
 }
 
 TEST_F(Crates, CopyAndSaveWriteTheTargetOrTheSelection) {

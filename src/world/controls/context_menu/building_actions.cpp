@@ -61,6 +61,15 @@ void MirrorHuman(Object& head) {
     for (const Ref<Object>& object : held) object->SetParent(nullptr);
 }
 
+/// The member of a group that holds the group's one human, if it holds exactly one.
+Ref<Object> LoneHuman(Object& group) {
+    const std::vector<Ref<Head>> heads = group.GetAllBelow<Head>();
+    if (heads.size() != 1) return nullptr;
+    for (const Ref<Object>& member : group.ChildList())
+        if (heads.front()->Owner().IsWithin(*member)) return member;
+    return nullptr;
+}
+
 void MirrorHierarchy(Object& root) {
     const std::vector<Ref<Head>> heads = root.GetAllBelow<Head>();
     if (heads.size() == 1)
@@ -87,7 +96,7 @@ void ContextMenu::ParentCheck() {
 
 void ContextMenu::Weld() const {
     const int partsBefore = trg->ChildCount();
-    for (const Ref<Object>& selected : SelectionOrTarget()) {
+    for (const Ref<Object>& selected : Subjects()) {
         Object& root = selected->Root();
         if (trg->IsWithin(root) || !CanBeWelded(root)) continue;
         RemoveConstrains(root);
@@ -100,21 +109,23 @@ void ContextMenu::Weld() const {
 
 void ContextMenu::Unweld() const {
     playEffect(UnweldEffect, *TouchedPart());
-    GiveBodyBack(*TouchedPart());
-    const std::vector<Ref<Object>> selection = SelectionOrTarget();
-    if (selection.size() < 2) return;
-    for (const Ref<Object>& selected : selection) GiveBodyBack(*selected);
+    for (const Ref<Object>& part : SubjectsOf(TouchedPart())) GiveBodyBack(*part);
 }
 
 void ContextMenu::Mirror() {
     if (!Accept()) return;
     Play(mirrorSound);
-    if (cameraMovementForPhone->selectedObjects.empty()) {
+    if (!IsSelected(trg)) {
         MirrorHierarchy(trg->Root());
         return;
     }
     Object& group = Clone(cameraMovementForPhone->selectedContainer, PointerInWorld());
-    for (const Ref<Object>& selected : SelectionOrTarget()) selected->Root().SetParent(group);
+    for (const Ref<Object>& selected : Subjects()) selected->Root().SetParent(group);
+    // A human turns about its own head, as it does alone, and the rest of the group about the finger.
+    if (const Ref<Object> human = LoneHuman(group)) {
+        human->SetParent(nullptr);
+        MirrorHierarchy(*human);
+    }
     MirrorHierarchy(group);
     for (const Ref<Object>& child : group.ChildList()) child->SetParent(nullptr);
     Destroy(group);
@@ -127,7 +138,7 @@ void ContextMenu::Remove() {
     std::vector<Ref<Object>>& selection = cameraMovementForPhone->selectedObjects;
     if (origin && origin->tag == tags::Constraint) {
         Destroy(origin);
-    } else if (selection.empty()) {
+    } else if (!IsSelected(trg)) {
         Destroy(trg->Has<HumanController>() ? trg->Root() : *trg);
     } else {
         for (const Ref<Object>& selected : selection) Destroy(selected);
@@ -146,10 +157,11 @@ void ContextMenu::Copy() {
 void ContextMenu::SaveAs(const std::string& name) {
     if (!Accept()) return;
     std::vector<Ref<Object>>& selection = cameraMovementForPhone->selectedObjects;
-    const bool alone = selection.empty();
-    if (alone) selection.push_back(trg);
+    // The target is saved by itself, and a selection that does not hold it is kept as it was.
+    const bool alone = !IsSelected(trg);
+    std::vector<Ref<Object>> kept = alone ? std::exchange(selection, {trg}) : std::vector<Ref<Object>>{};
     GlobalSetting::saveSystem->Save(name, kSaveVersion);
-    if (alone) RemoveFirst(selection, trg);
+    if (alone) selection = std::move(kept);
 }
 
 void ContextMenu::SaveContext() {

@@ -135,15 +135,15 @@ bool ContextMenu::Accept() {
     return static_cast<bool>(trg);
 }
 
-std::vector<Ref<Object>> ContextMenu::Subjects() const {
-    return Contains(cameraMovementForPhone->selectedObjects, trg) ? SelectionOrTarget() : std::vector{trg};
+bool ContextMenu::IsSelected(const Ref<Object>& object) const {
+    return object && Contains(cameraMovementForPhone->selectedObjects, object);
 }
 
-std::vector<Ref<Object>> ContextMenu::SelectionOrTarget() const {
-    std::vector<Ref<Object>> objects = cameraMovementForPhone->selectedObjects;
-    Prune(objects);
-    if (objects.empty()) objects.push_back(trg);
-    return objects;
+std::vector<Ref<Object>> ContextMenu::SubjectsOf(const Ref<Object>& object) const {
+    if (!IsSelected(object)) return {object};
+    std::vector<Ref<Object>> selection = cameraMovementForPhone->selectedObjects;
+    Prune(selection);
+    return selection;
 }
 
 } // namespace jovra

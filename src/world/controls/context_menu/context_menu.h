@@ -120,10 +120,12 @@ public:
 private:
     /// Begins an action: false when it must do nothing; otherwise the menu closes.
     bool Accept();
-    /// The selection if it holds the target, else the target alone.
-    std::vector<Ref<Object>> Subjects() const;
-    /// The selection if there is one, else the target alone.
-    std::vector<Ref<Object>> SelectionOrTarget() const;
+    /// A menu works on the selection only when its object is one of the selected, so that a menu opened beside the
+    /// selection never reaches into it.
+    bool IsSelected(const Ref<Object>& object) const;
+    /// The selection if it holds `object`, else `object` alone.
+    std::vector<Ref<Object>> SubjectsOf(const Ref<Object>& object) const;
+    std::vector<Ref<Object>> Subjects() const { return SubjectsOf(trg); }
     /// This menu's own row of that name.
     Ref<Object> Row(std::string_view name) const;
     void SetToggle(std::string_view name, bool on);

@@ -184,7 +184,7 @@ void ContextMenu::StopAnimations() {
 
 void ContextMenu::Animate(int animationIndex) {
     if (!Accept()) return;
-    for (const Ref<Object>& object : SelectionOrTarget())
+    for (const Ref<Object>& object : Subjects())
         if (const Ref<AnimationController> human = object->Root().Get<AnimationController>())
             human->Order(animationIndex);
 }
@@ -192,7 +192,7 @@ void ContextMenu::Animate(int animationIndex) {
 void ContextMenu::TakeOff() {
     if (!Accept()) return;
     // A finger mostly takes hold of the limb under a piece, and the select rectangle always does.
-    std::vector<Ref<Object>> objects = SelectionOrTarget();
+    std::vector<Ref<Object>> objects = Subjects();
     for (const Ref<HumanController>& part : ComponentsOf<HumanController>(objects))
         for (Object& child : part->Owner().Children()) objects.emplace_back(child);
 
