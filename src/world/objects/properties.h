@@ -173,6 +173,7 @@ private:
     Vec2 lastPos_;
     Vec3 lastLossyScale_;
     float lastTemperature_ = 0;
+    bool exchangeDue_ = false; ///< A touching object of another temperature asks it to exchange heat in its next frame.
 };
 
 /// The colliders of one kind that make up an object's skin and mass: its own, then those of its plain children.

@@ -89,7 +89,8 @@ void Properties::UpdateTemperature() {
     else
         temperature = ambient;
 
-    if (temperature != lastTemperature_) OnTemperatureChanged();
+    if (temperature != lastTemperature_ || exchangeDue_) OnTemperatureChanged();
+    exchangeDue_ = false;
     fireTicker = std::max(fireTicker - dt, 0.f);
 
     if (isOnFire) {
@@ -124,6 +125,8 @@ void Properties::ShrinkFlames() {
 
 void Properties::ExchangeHeat() {
     for (const Ref<Properties>& other : propertiesInCollision) {
+        // One that rests at the ambient temperature does not look at its neighbours, so its neighbour tells it.
+        if (std::abs(other->temperature - temperature) > kAmbientSnap) other->exchangeDue_ = true;
         temperature += Towards(temperature, other->temperature, kContactExchange) * Time().dt;
         if (isOnFire && !other->isOnFire) other->Ignite();
     }
