@@ -159,6 +159,9 @@ private:
     void ShowTemperature();
     void ShrinkFlames();
     void ExchangeHeat();
+    /// At rest it handles no change, and so takes no heat, until a neighbour of another temperature wakes it.
+    bool IsAtRest() const { return temperature == lastTemperature_; }
+    void Wake();
     void LevelBodyTemperature();
     void ScorchOnContact(Properties& other, const Contact& contact) const;
     void SpreadOverBody(void (Properties::*operation)());
@@ -173,7 +176,6 @@ private:
     Vec2 lastPos_;
     Vec3 lastLossyScale_;
     float lastTemperature_ = 0;
-    bool exchangeDue_ = false; ///< A touching object of another temperature asks it to exchange heat in its next frame.
 };
 
 /// The colliders of one kind that make up an object's skin and mass: its own, then those of its plain children.

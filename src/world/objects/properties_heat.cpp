@@ -10,6 +10,8 @@
 #include "world/objects/properties.h"
 #include "world/objects/sound_controller.h"
 
+#include <limits>
+
 namespace jovra {
 
 namespace {
@@ -89,8 +91,7 @@ void Properties::UpdateTemperature() {
     else
         temperature = ambient;
 
-    if (temperature != lastTemperature_ || exchangeDue_) OnTemperatureChanged();
-    exchangeDue_ = false;
+    if (temperature != lastTemperature_) OnTemperatureChanged();
     fireTicker = std::max(fireTicker - dt, 0.f);
 
     if (isOnFire) {
@@ -125,8 +126,7 @@ void Properties::ShrinkFlames() {
 
 void Properties::ExchangeHeat() {
     for (const Ref<Properties>& other : propertiesInCollision) {
-        // One that rests at the ambient temperature does not look at its neighbours, so its neighbour tells it.
-        if (std::abs(other->temperature - temperature) > kAmbientSnap) other->exchangeDue_ = true;
+        if (other->IsAtRest() && std::abs(other->temperature - temperature) > kAmbientSnap) other->Wake();
         temperature += Towards(temperature, other->temperature, kContactExchange) * Time().dt;
         if (isOnFire && !other->isOnFire) other->Ignite();
     }
@@ -146,6 +146,11 @@ void Properties::LevelBodyTemperature() {
     ForEachProperties(*group, [&](Properties& part) {
         part.temperature += Towards(part.temperature, static_cast<float>(sum / count), kBodyLevellingStep);
     });
+}
+
+void Properties::Wake() {
+    // Not knowing what its temperature was, its next frame takes it as changed. A rest costs nothing this way.
+    lastTemperature_ = std::numeric_limits<float>::quiet_NaN();
 }
 
 bool Properties::IsWorn() const {
