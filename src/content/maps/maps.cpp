@@ -8,16 +8,21 @@ namespace {
 
 constexpr float kCameraZ = -10;
 
-/// Where the camera starts on each map.
-constexpr Vec2 kBladeStart{28, 7.6f};
+/// Where the camera starts on each map. The spawn menu covers the left third of a 4:3 screen, so what a map is about
+/// lies right of the middle.
+constexpr Vec2 kBladeStart{34.2f, 7};
 constexpr Vec2 kDefaultStart{20, 2.4f};
 constexpr Vec2 kFlatgrassStart{100, 2.4f};
 constexpr Vec2 kHillsStart{22, 3.6f};
 constexpr Vec2 kMountainStart{16, 2.6f};
 constexpr Vec2 kSkateStart{22, 2.8f};
 constexpr Vec2 kStairsStart{18, 2.6f};
-constexpr Vec2 kTinyStart{7, 2.4f};
-constexpr Vec2 kWaterStart{21.5f, 12};
+constexpr Vec2 kTinyStart{4.15f, 5};
+constexpr Vec2 kWaterStart{26.2f, 9.7f};
+
+// Zoomed out, for maps whose point does not fit the usual view: the pair of rotors, and the whole courtyard.
+constexpr float kBladeZoom = 7.5f;
+constexpr float kTinyZoom = 9;
 
 void AddRotor(Object& map, Vec2 axle, float angle, float degreesPerSecond) {
     map.AddChild("Post", axle)
@@ -106,8 +111,8 @@ Object& Water() {
     return map;
 }
 
-MapLoader::KeyValuePair Entry(std::string name, Blueprint map, Vec2 start, Vec2 limit) {
-    return {std::move(name), {[map]() -> Object& { return Shared(map); }, Vec3(start, kCameraZ), limit}};
+MapLoader::KeyValuePair Entry(std::string name, Blueprint map, Vec2 start, Vec2 limit, float zoom = 0) {
+    return {std::move(name), {[map]() -> Object& { return Shared(map); }, Vec3(start, kCameraZ), limit, zoom}};
 }
 
 } // namespace
@@ -130,12 +135,12 @@ MapLoader& AddMapLoader(Object& object) {
     MapLoader& loader = object.Add<MapLoader>();
     loader.dropDownDebugMap = MapLoader::debugMap::Default;
     loader.KeyValuePairs = {
-        Entry("Blade", Blade, kBladeStart, {78, 24}),
+        Entry("Blade", Blade, kBladeStart, {78, 24}, kBladeZoom),
         Entry("Default", Default, kDefaultStart, {180, 60}),
         Entry("Flatgrass", Flatgrass, kFlatgrassStart, {300, 80}),
         Entry("Mountain", Mountain, kMountainStart, {130, 70}),
         Entry("Stairs", Stairs, kStairsStart, {120, 60}),
-        Entry("Tiny", Tiny, kTinyStart, {14, 14}),
+        Entry("Tiny", Tiny, kTinyStart, {14, 14}, kTinyZoom),
         Entry("Water", Water, kWaterStart, {96, 50}),
         Entry("Hills", Hills, kHillsStart, {176, 50}),
         Entry("Skate", Skate, kSkateStart, {112, 40}),

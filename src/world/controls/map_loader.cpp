@@ -35,6 +35,7 @@ void MapLoader::OnCreate() {
     lastLoadedMap = Clone(data.map(), Vec3(0));
     Object& camera = Camera::Main()->Owner();
     camera.SetPosition(data.cameraPosition);
+    if (data.cameraSize > 0) Camera::Main()->size = data.cameraSize;
     if (const auto controls = camera.Get<CameraMovementForPhone>()) controls->maxPos = data.maxCameraPosition;
 }
 

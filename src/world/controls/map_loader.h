@@ -13,6 +13,7 @@ public:
         std::function<Object&()> map; ///< Gives the template, so that only the chosen map has to be built.
         Vec3 cameraPosition;
         Vec2 maxCameraPosition;
+        float cameraSize = 0; ///< The zoom it starts at, as half the view's height; 0 keeps the scene's.
     };
 
     struct KeyValuePair {

@@ -73,7 +73,8 @@ void HitSoundController::OnContactBegin(const Contact& contact) {
 
     const bool jolted = std::abs(body->AngularVelocity() - lastAngularVelocity_) > kSuddenSpinChange;
     if (contact.RelativeSpeed() <= kSlowestImpact && !jolted) return;
-    if (!contact.other.GetMaterial() || MaterialName(contact.other) == "Flesh") return;
+    // A body sounds its own blows, so what strikes it keeps quiet. Flesh is known by its code, whatever its name.
+    if (!contact.other.GetMaterial() || MaterialCode(contact.other) == material_codes::Flesh) return;
     PlayImpact(ImpactSetOf(contact.own), contact.RelativeSpeed());
 }
 

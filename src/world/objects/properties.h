@@ -159,6 +159,9 @@ private:
     void ShowTemperature();
     void ShrinkFlames();
     void ExchangeHeat();
+    /// At rest it handles no change, and so takes no heat, until a neighbour of another temperature wakes it.
+    bool IsAtRest() const { return temperature == lastTemperature_; }
+    void Wake();
     void LevelBodyTemperature();
     void ScorchOnContact(Properties& other, const Contact& contact) const;
     void SpreadOverBody(void (Properties::*operation)());

@@ -10,6 +10,8 @@
 #include "world/objects/properties.h"
 #include "world/objects/sound_controller.h"
 
+#include <limits>
+
 namespace jovra {
 
 namespace {
@@ -124,6 +126,7 @@ void Properties::ShrinkFlames() {
 
 void Properties::ExchangeHeat() {
     for (const Ref<Properties>& other : propertiesInCollision) {
+        if (other->IsAtRest() && std::abs(other->temperature - temperature) > kAmbientSnap) other->Wake();
         temperature += Towards(temperature, other->temperature, kContactExchange) * Time().dt;
         if (isOnFire && !other->isOnFire) other->Ignite();
     }
@@ -143,6 +146,11 @@ void Properties::LevelBodyTemperature() {
     ForEachProperties(*group, [&](Properties& part) {
         part.temperature += Towards(part.temperature, static_cast<float>(sum / count), kBodyLevellingStep);
     });
+}
+
+void Properties::Wake() {
+    // Not knowing what its temperature was, its next frame takes it as changed. A rest costs nothing this way.
+    lastTemperature_ = std::numeric_limits<float>::quiet_NaN();
 }
 
 bool Properties::IsWorn() const {

@@ -124,6 +124,27 @@ TEST_F(HeatTest, AHumanBurnsIsPutOutAndWarmsAsOne) {
     EXPECT_EQ(burning(), 0);
 }
 
+TEST_F(HeatTest, ACrateAtAmbientTemperatureTakesHeatAndColdFromTheBeamItLiesOn) {
+    struct Case {
+        float beam, crateAbove, crateBelow;
+    };
+    for (const Case& c : {Case{540, 150, 300}, Case{-150, -100, -20}}) {
+        Properties& beam = Resting("Steel Beam", {20, 0.14f});
+        Properties& crate = Resting("Crate", {20, 0.6f});
+        world.RunFor(1);
+        ASSERT_EQ(crate.temperature, GlobalSetting::envorimentTemperature);
+        ASSERT_TRUE(Contains(crate.propertiesInCollision, beam));
+
+        beam.temperature = c.beam;
+        world.RunFor(5);
+        EXPECT_GT(crate.temperature, c.crateAbove) << c.beam;
+        EXPECT_LT(crate.temperature, c.crateBelow) << c.beam;
+        EXPECT_NEAR(crate.temperature, beam.temperature, 30) << c.beam;
+        DestroyNow(crate.Owner());
+        DestroyNow(beam.Owner());
+    }
+}
+
 TEST_F(HeatTest, RedHotSteelSetsAHumanAlight) {
     Properties& beam = Resting("Steel Beam", {20, 0.14f});
     beam.temperature = 900;

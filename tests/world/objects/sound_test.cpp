@@ -39,6 +39,22 @@ TEST_F(HitSoundTest, MetalGoesByItsTagAndABulletHasItsOwnSound) {
     EXPECT_EQ(source.PlayingName(), "materials/metal_bullet");
 }
 
+TEST_F(HitSoundTest, ACrateKnocksOnAPlankButFallsSilentlyOnAHead) {
+    const Ref<Object> human = Spawn("Human", {20, 1.9f});
+    const Ref<Object> plank = Spawn("Plank", {26, 0.09f});
+    world.RunFor(1);
+    for (const Ref<Object>& below : {human->Find("Head"), plank}) {
+        const Ref<Object> crate = Spawn("Crate", below->Position() + Vec2(0, 0.8f), {0, -3});
+        const Properties& landed = StateOf(crate);
+        for (int frame = 0; frame < 30 && landed.propertiesInCollision.empty(); ++frame) RunFrame();
+        ASSERT_FALSE(landed.propertiesInCollision.empty());
+        EXPECT_EQ(&landed.propertiesInCollision.front()->Owner(), below.Get());
+        const std::string_view knock = below == plank ? "materials/wood_impact" : "";
+        EXPECT_EQ(crate->Get<HitSoundController>()->source->PlayingName(), knock) << below->name;
+        DestroyNow(crate);
+    }
+}
+
 TEST_F(HitSoundTest, FrictionLoopsWhileItSlidesAtThePitchOfTime) {
     const Ref<Object> plank = Spawn("Plank", {20, 0.09f});
     world.RunFor(0.3f);
