@@ -19,7 +19,8 @@ namespace jovra {
 namespace {
 
 constexpr std::size_t kMaxCachedTexels = 2'000'000;
-constexpr int kSubpixels = 64; // FreeType's fixed-point unit.
+constexpr int kSubpixels = 64;              // FreeType's fixed-point unit.
+constexpr std::size_t kMostFaces = 1 << 12; // What the cache key of a glyph image has room for.
 
 struct Face {
     FT_Face handle = nullptr;
@@ -33,9 +34,6 @@ struct Face {
     }
 };
 
-constexpr std::size_t kBuiltInFaces = 3;
-constexpr std::size_t kMostFaces = 1 << 12; // What the cache key of a glyph image has room for.
-
 std::uint16_t SlotOf(Typeface typeface) {
     return static_cast<std::uint16_t>(typeface);
 }
@@ -47,7 +45,7 @@ public:
     std::map<std::string, Glyph, std::less<>> icons;
     std::size_t searches = 0;
 
-    Library() : faces_(kBuiltInFaces) {
+    Library() {
         if (FT_Init_FreeType(&handle_) != 0) throw std::runtime_error("The font library does not start");
     }
     ~Library() {
@@ -55,22 +53,24 @@ public:
         FT_Done_FreeType(handle_);
     }
 
-    Face& operator[](Typeface typeface) { return At(SlotOf(typeface)); }
-
-    Face& At(std::uint16_t slot) {
+    Face& operator[](Typeface typeface) {
         constexpr std::array kFiles = {"fonts/regular.otf", "fonts/bold.otf", "fonts/icons.ttf"};
-        Face& face = faces_[slot];
+        Face& face = own_[SlotOf(typeface)];
         if (face.handle) return face;
-        const std::string path = (Folders().assets / kFiles[slot]).string();
+        const std::string path = (Folders().assets / kFiles[SlotOf(typeface)]).string();
         if (!Open(face, path, 0)) throw std::runtime_error(fmt::format("Cannot read the font {}", path));
         return face;
+    }
+
+    Face& At(std::uint16_t slot) {
+        return slot < own_.size() ? (*this)[static_cast<Typeface>(slot)] : found_[slot - own_.size()];
     }
 
     Glyph Lookup(Typeface typeface, char32_t character) {
         const unsigned index = FT_Get_Char_Index((*this)[typeface].handle, character);
         if (index != 0 || typeface == Typeface::Icons) return Describe(SlotOf(typeface), index);
         const std::optional<std::uint16_t> other = FallbackFor(typeface, character);
-        return other ? Describe(*other, FT_Get_Char_Index(faces_[*other].handle, character))
+        return other ? Describe(*other, FT_Get_Char_Index(At(*other).handle, character))
                      : Describe(SlotOf(typeface), 0);
     }
 
@@ -92,7 +92,7 @@ private:
     std::optional<std::uint16_t> FallbackFor(Typeface typeface, char32_t character) {
         std::vector<std::uint16_t>& known = byRange_[std::uint64_t{SlotOf(typeface)} << 32 | character >> 8];
         for (const std::uint16_t slot : known)
-            if (FT_Get_Char_Index(faces_[slot].handle, character) != 0) return slot;
+            if (FT_Get_Char_Index(At(slot).handle, character) != 0) return slot;
         const std::optional<std::uint16_t> found = Search(typeface, character);
         if (found) known.push_back(*found);
         return found;
@@ -128,7 +128,7 @@ private:
                 continue;
             FcPatternGetInteger(font, FC_INDEX, 0, &index);
             const std::optional<std::uint16_t> slot = OpenedFace(reinterpret_cast<const char*>(file), index);
-            if (slot && FT_Get_Char_Index(faces_[*slot].handle, character) != 0) found = slot;
+            if (slot && FT_Get_Char_Index(At(*slot).handle, character) != 0) found = slot;
         }
         if (fonts) FcFontSetDestroy(fonts);
         FcCharSetDestroy(wanted);
@@ -139,17 +139,18 @@ private:
     /// Each file is opened once, however many characters it serves; one that FreeType cannot read is skipped.
     std::optional<std::uint16_t> OpenedFace(const std::string& path, int index) {
         const auto [entry, isNew] = opened_.try_emplace({path, index});
-        if (!isNew || faces_.size() >= kMostFaces) return entry->second;
-        if (!Open(faces_.emplace_back(), path, index)) {
-            faces_.pop_back();
+        if (!isNew || own_.size() + found_.size() >= kMostFaces) return entry->second;
+        if (!Open(found_.emplace_back(), path, index)) {
+            found_.pop_back();
             return {};
         }
-        return entry->second = static_cast<std::uint16_t>(faces_.size() - 1);
+        return entry->second = static_cast<std::uint16_t>(own_.size() + found_.size() - 1);
     }
 
     FT_Library handle_ = nullptr;
     FcConfig* config_ = nullptr;
-    std::deque<Face> faces_; ///< The typefaces' own, then those found; a deque keeps references to them valid.
+    std::array<Face, 3> own_;
+    std::deque<Face> found_; ///< Numbered after the typefaces' own. A deque keeps references to them valid.
     std::map<std::pair<std::string, int>, std::optional<std::uint16_t>> opened_;
     std::unordered_map<std::uint64_t, std::vector<std::uint16_t>> byRange_;
 };

@@ -1,4 +1,5 @@
 #include "drawing_fixture.h"
+#include "engine/render/glyphs.h"
 
 #include <gmock/gmock.h>
 
@@ -77,6 +78,23 @@ TEST_F(Drawing, LettersOfOtherScriptsAreDrawnOnTheBaselineAndNotAsBoxes) {
             EXPECT_LT(ink.max.y, baseline + font.Ascent() * pixelsPerEm) << letter << " at " << size;
         }
     }
+}
+
+TEST_F(Drawing, TheSystemFontsAreSearchedOnlyForCharactersNotSeenBefore) {
+    std::string shown = "Hello, world";
+    NewObject("Sign").Add<Sketch>().paint = [&](Painter& painter) { painter.Text(shown, {-4, 0}, {}, kWhite); };
+    const std::size_t before = FontSearches();
+    Shoot();
+    EXPECT_EQ(FontSearches(), before);
+
+    shown = "\uAF43\uBC2D Hello";
+    Shoot();
+    EXPECT_EQ(FontSearches(), before + 2) << "one for each block of characters";
+    shown = "\uAF41\uAF43\uBC2D";
+    camera.size = 2;
+    Shoot();
+    Shoot();
+    EXPECT_EQ(FontSearches(), before + 2) << "a neighbour of a character found comes from the same font";
 }
 
 TEST_F(Drawing, IconsAreFoundByNameAndCentred) {
