@@ -4,7 +4,7 @@ find_package(box2d REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 epoxy openal freetype2 spng libturbojpeg libzip polyclipping)
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 epoxy openal freetype2 fontconfig spng libturbojpeg libzip polyclipping)
 
 # What only the engine may include.
 add_library(engine_libraries INTERFACE)

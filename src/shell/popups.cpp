@@ -2,11 +2,15 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/render/text.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "shell/global_setting.h"
 #include "shell/tweens.h"
+
+#include <clocale>
+#include <cwctype>
 
 namespace jovra {
 
@@ -24,11 +28,23 @@ Object& OpenPopup(const Ref<Object>& popup, bool onCanvasItself) {
     return Clone(popup, onCanvasItself ? canvas : *canvas.Child(0));
 }
 
-std::string FilteredName(std::string name) {
-    std::erase_if(name, [](char c) {
-        return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ');
-    });
-    return name.substr(0, kLongestName);
+/// Letters of every script count, so that a name can be written in the player's own language.
+bool IsKeptInNames(char32_t character) {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    if (character == U' ' || (character >= U'0' && character <= U'9')) return true;
+    if (!unicode) return (character >= U'A' && character <= U'Z') || (character >= U'a' && character <= U'z');
+    return iswalpha_l(static_cast<wint_t>(character), unicode) != 0;
+}
+
+std::string FilteredName(std::string_view name) {
+    std::string kept;
+    for (std::size_t characters = 0; !name.empty() && characters < kLongestName;) {
+        const std::string_view rest = name;
+        if (!IsKeptInNames(PopCharacter(name))) continue;
+        kept += rest.substr(0, rest.size() - name.size());
+        ++characters;
+    }
+    return kept;
 }
 
 } // namespace

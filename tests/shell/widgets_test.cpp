@@ -85,7 +85,15 @@ TEST_F(Widgets, TheToastShowsForFourSeconds) {
 TEST_F(Widgets, TheNameFieldKeepsOnlySafeNames) {
     const ui::TextField& field = ui::Place(AddNameField(stage), ui::kLeft);
     const std::pair<const char*, const char*> cases[] = {
-        {"Bär & Co. 2", "Br  Co 2"}, {"abcdefghijklmnopqrstuvwxy", "abcdefghijklmnopqrst"}, {"../..", "Untitled"}};
+        {"Bär & Co. 2", "Bär  Co 2"},
+        {"abcdefghijklmnopqrstuvwxy", "abcdefghijklmnopqrst"},
+        {"../..", "Untitled"},
+        {"Мой дом!", "Мой дом"},
+        {"Ελλάδα 3", "Ελλάδα 3"},
+        {"東京タワー", "東京タワー"},
+        {"한국어 저장 (1)", "한국어 저장 1"},
+        {"가나다라마바사아자차카타파하가나다라마바사", "가나다라마바사아자차카타파하가나다라마바"},
+        {"\U0001F382", "Untitled"}};
     for (const auto& [typed, kept] : cases) {
         game.Tap("Name");
         game.Type(typed);

@@ -3,6 +3,8 @@
 #include "engine/render/text.h"
 #include "engine/render/texture.h"
 
+#include <cstdint>
+
 namespace jovra {
 
 enum class Typeface { Regular, Bold, Icons };
@@ -19,6 +21,8 @@ struct TypefaceMetrics {
 struct Glyph {
     unsigned index = 0; ///< 0 is the typeface's mark for a missing character.
     float advance = 0;  ///< In ems.
+    /// The typeface's own face, or one of the system's fonts that has a character which the typeface lacks.
+    std::uint16_t face = 0;
 };
 
 /// A glyph rasterised in white, with a transparent pixel all round.
@@ -32,11 +36,16 @@ inline constexpr int kGlyphPhases = 3;
 
 /// Fonts load on first use and throw, naming the file, when one is missing.
 const TypefaceMetrics& MetricsOf(Typeface typeface);
+/// A character that the typeface lacks comes from the first of the system's fonts that has it, or else is the
+/// typeface's mark for a missing one.
 Glyph FindGlyph(Typeface typeface, char32_t character);
 Glyph FindIcon(std::string_view name);
 
 /// Cached, by half pixels of size; valid until the next TrimGlyphImages.
-const GlyphImage& RasteriseGlyph(Typeface typeface, unsigned index, float pixelsPerEm, int phase);
+const GlyphImage& RasteriseGlyph(const Glyph& glyph, float pixelsPerEm, int phase);
+
+/// How often the system's fonts have been searched for a character. Each character is looked for once.
+std::size_t FontSearches();
 
 /// Empties the cache when zooming has made it large. Call between frames.
 void TrimGlyphImages();

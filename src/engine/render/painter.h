@@ -9,7 +9,7 @@
 namespace jovra {
 
 class Object;
-enum class Typeface;
+struct Glyph;
 
 /// A rounded rectangle with smooth edges. Lengths are in the painter's present units.
 struct BoxStyle {
@@ -107,7 +107,7 @@ private:
     void Patch(const Affine& whole, const Bounds& part, const TextureArea& image, const Bounds& texels, Color color);
     void WholePatch(const Affine& whole, TextureArea image, Color color);
     void BoxLayer(const Bounds& rect, const BoxShape& shape, const std::array<Color, 4>& colors);
-    void PaintGlyph(Typeface typeface, unsigned index, Vec2 pen, float size, Color color);
+    void PaintGlyph(const Glyph& glyph, Vec2 pen, float size, Color color);
     /// Lists a quad whose corners are in pixels, for the caller to complete; null when it is out of sight.
     PaintedQuad* Add(const std::array<Vec2, 4>& corners);
     bool InSight(const std::array<Vec2, 4>& pixels) const;

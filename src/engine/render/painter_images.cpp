@@ -108,19 +108,18 @@ void Painter::Text(std::string_view line, Vec2 baseline, const Font& font, Color
     if (!Sees({baseline - font.size, baseline + Vec2(font.Width(line), 0) + font.size})) return;
     while (!line.empty()) {
         const Glyph glyph = FindGlyph(typeface, PopCharacter(line));
-        PaintGlyph(typeface, glyph.index, baseline, font.size, color);
+        PaintGlyph(glyph, baseline, font.size, color);
         baseline.x += glyph.advance * font.size;
     }
 }
 
 void Painter::Icon(std::string_view name, Vec2 centre, float size, Color color) {
-    const unsigned index = FindIcon(name).index;
-    if (index == 0 || !Sees({centre - size, centre + size})) return;
-    PaintGlyph(Typeface::Icons, index, centre - size * Vec2(0.5f, 0.5f - MetricsOf(Typeface::Icons).descent), size,
-               color);
+    const Glyph icon = FindIcon(name);
+    if (icon.index == 0 || !Sees({centre - size, centre + size})) return;
+    PaintGlyph(icon, centre - size * Vec2(0.5f, 0.5f - MetricsOf(Typeface::Icons).descent), size, color);
 }
 
-void Painter::PaintGlyph(Typeface typeface, unsigned index, Vec2 pen, float size, Color color) {
+void Painter::PaintGlyph(const Glyph& glyph, Vec2 pen, float size, Color color) {
     const Vec2 emX = toPixels_.x * size, emY = toPixels_.y * size;
     const float em = PixelsPerUnit() * size;
     if (!(em >= kSmallestEm)) return;
@@ -139,10 +138,10 @@ void Painter::PaintGlyph(Typeface typeface, unsigned index, Vec2 pen, float size
         rasterToPixels.y = emY / rasterEm;
     }
 
-    const GlyphImage& glyph = RasteriseGlyph(typeface, index, rasterEm, phase);
-    if (!glyph.texture) return;
-    const Texture& texture = *glyph.texture;
-    Patch(rasterToPixels * UnitSquareTo({glyph.offset, glyph.offset + texture.Size()}), kUnitSquare,
+    const GlyphImage& image = RasteriseGlyph(glyph, rasterEm, phase);
+    if (!image.texture) return;
+    const Texture& texture = *image.texture;
+    Patch(rasterToPixels * UnitSquareTo({image.offset, image.offset + texture.Size()}), kUnitSquare,
           {&texture, {0, 0, texture.Width(), texture.Height()}}, {Vec2(0), texture.Size()}, color);
 }
 

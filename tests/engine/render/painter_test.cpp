@@ -1,4 +1,5 @@
 #include "drawing_fixture.h"
+#include "engine/render/glyphs.h"
 
 #include <gmock/gmock.h>
 
@@ -50,6 +51,50 @@ TEST_F(Drawing, TextIsAsLargeAsMeasuredAndSharpAtAnyZoom) {
             blurred += std::abs(shot->GetPixel(x, static_cast<int>(ink.min.y) + 2).r - 0.5f) < 0.4f;
         EXPECT_LE(blurred, 12) << "across the eight edges of four stems";
     }
+}
+
+TEST_F(Drawing, LettersOfOtherScriptsAreDrawnOnTheBaselineAndNotAsBoxes) {
+    const Font font{.size = 1};
+    const Vec2 pen{-0.4f, -0.3f};
+    std::string shown;
+    NewObject("Sign").Add<Sketch>().paint = [&](Painter& painter) { painter.Text(shown, pen, font, kWhite); };
+    const auto draw = [&](std::string text) {
+        shown = std::move(text);
+        Shoot();
+        return shot;
+    };
+    for (const float size : {5.f, 1.f}) {
+        camera.size = size;
+        const float pixelsPerEm = 100 / size * font.size;
+        const float baseline = camera.WorldToScreen(pen).y;
+        // No font has a glyph for a noncharacter, so this is how a missing one looks.
+        const TexturePtr box = draw("\uFFFF");
+        for (const char* letter : {"\u0416", "\u03BB", "\u5B57", "\u304B", "\uD55C", "\uAE00"}) {
+            const TexturePtr picture = draw(letter);
+            EXPECT_FALSE(std::ranges::equal(picture->Texels(), box->Texels())) << letter << " at " << size;
+            const Bounds ink = InkOf(*picture);
+            EXPECT_GT(ink.Size().y, 0.5f * pixelsPerEm) << letter << " at " << size;
+            EXPECT_NEAR(ink.min.y, baseline, 0.15f * pixelsPerEm) << letter << " at " << size;
+            EXPECT_LT(ink.max.y, baseline + font.Ascent() * pixelsPerEm) << letter << " at " << size;
+        }
+    }
+}
+
+TEST_F(Drawing, TheSystemFontsAreSearchedOnlyForCharactersNotSeenBefore) {
+    std::string shown = "Hello, world";
+    NewObject("Sign").Add<Sketch>().paint = [&](Painter& painter) { painter.Text(shown, {-4, 0}, {}, kWhite); };
+    const std::size_t before = FontSearches();
+    Shoot();
+    EXPECT_EQ(FontSearches(), before);
+
+    shown = "\uAF43\uBC2D Hello";
+    Shoot();
+    EXPECT_EQ(FontSearches(), before + 2) << "one for each block of characters";
+    shown = "\uAF41\uAF43\uBC2D";
+    camera.size = 2;
+    Shoot();
+    Shoot();
+    EXPECT_EQ(FontSearches(), before + 2) << "a neighbour of a character found comes from the same font";
 }
 
 TEST_F(Drawing, IconsAreFoundByNameAndCentred) {
