@@ -48,4 +48,25 @@ public:
     void ApplySave();
 };
 
+/// On the save dialog: makes the save it was opened for. It holds the objects itself, since the menu that opened it
+/// closes when its target goes while the player is still typing.
+class PendingSave : public Component {
+public:
+    Event<> doneEvent; ///< Raised when the dialog closes on its Save, saved or not.
+
+    /// What to save, as `SaveSystem::Save` takes a selection.
+    void Hold(std::vector<Ref<Object>> objects);
+
+    /// For the dialog's Save, after `SaveFileNameApply::ApplySave`.
+    void Confirm();
+
+private:
+    /// Each object still there, or else what it was part of, such as the rest of a human whose limb burst.
+    std::vector<Ref<Object>> Left() const;
+    void Write(const std::string& name);
+
+    std::vector<Ref<Object>> objects_;
+    std::vector<Ref<Object>> roots_;
+};
+
 } // namespace jovra

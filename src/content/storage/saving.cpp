@@ -38,7 +38,12 @@ Object& SaveDialog() {
         NewDialog({.title = "Name your save", .text = "It will be on the Saves page.", .yes = "Save", .no = "Cancel"});
     auto& apply = dialog.root.Add<SaveFileNameApply>();
     apply.text = AddNameField(dialog.body).label;
+    auto& pending = dialog.root.Add<PendingSave>();
+
+    // The dialog closes itself once it has saved.
+    dialog.yes.onClick.Clear();
     dialog.yes.onClick.Bind(apply, &SaveFileNameApply::ApplySave);
+    dialog.yes.onClick.Bind(pending, &PendingSave::Confirm);
     return dialog.root;
 }
 
