@@ -140,7 +140,20 @@ void PendingSave::Hold(std::vector<Ref<Object>> objects) {
 }
 
 void PendingSave::Confirm() {
-    if (!Get<ScalingPopup>()->IsClosing()) Write(GlobalSetting::saveName);
+    if (Get<ScalingPopup>()->IsClosing()) return;
+    const std::string& name = GlobalSetting::saveName;
+    if (Left().empty()) return Write(name);
+    if (std::optional<std::string> taken = TakenSaveName(name)) {
+        namesake_ = std::move(*taken);
+        overwriteQuestion->confirmationText = namesake_ + " already exists, overwrite?";
+        overwriteQuestion->Open();
+        return;
+    }
+    Write(name);
+}
+
+void PendingSave::Overwrite() {
+    Write(namesake_);
 }
 
 std::vector<Ref<Object>> PendingSave::Left() const {

@@ -220,5 +220,30 @@ TEST_F(SaveMenu, TheDialogSavesWhatIsLeftOfWhatItWasOpenedForOrSaysThatItIsGone)
     EXPECT_THAT(SavedObjects("Armless"), ElementsAre("Human"));
 }
 
+TEST_F(SaveMenu, ATakenNameIsOnlyReplacedWhenThePlayerSaysSo) {
+    EnterPaused();
+    play->Camera({20, 2}, 4);
+    Save({play->Spawn("Crate", kHere)}, "Tower");
+    Object& plank = play->Spawn("Plank", {22, 4});
+    Choose(plank, "Save");
+    Answer("Tower");
+    EXPECT_THAT(Dialogs(), ElementsAre("It will be on the Saves page.", "Tower already exists, overwrite?"));
+    play->Tap("No");
+    play->Wait(0.4f);
+    EXPECT_THAT(Dialogs(), ElementsAre("It will be on the Saves page."));
+    EXPECT_THAT(SavedObjects("Tower"), ElementsAre("Crate"));
+
+    // Names that differ only in case are one name, as they are on the storage that saves are exchanged through.
+    Answer("tOWER");
+    EXPECT_THAT(Dialogs(), ElementsAre("It will be on the Saves page.", "Tower already exists, overwrite?"));
+    play->Tap("Yes");
+    play->Wait(0.4f);
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_EQ(Toast(), "Saved Tower");
+    EXPECT_THAT(SavedObjects("Tower"), ElementsAre("Plank"));
+    EXPECT_THAT(ListFiles(SavesFolder()), ElementsAre(File("Tower")));
+    EXPECT_THAT(Buttons(), ElementsAre("Copy", "Tower"));
+}
+
 } // namespace
 } // namespace jovra

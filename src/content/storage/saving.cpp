@@ -39,8 +39,10 @@ Object& SaveDialog() {
     auto& apply = dialog.root.Add<SaveFileNameApply>();
     apply.text = AddNameField(dialog.body).label;
     auto& pending = dialog.root.Add<PendingSave>();
+    pending.overwriteQuestion = AddConfirmation(dialog.root);
+    pending.overwriteQuestion->confirmEvent.Bind(pending, &PendingSave::Overwrite);
 
-    // The dialog closes itself once it has saved.
+    // The dialog closes itself once it has saved: it stays open while it asks before it replaces a save.
     dialog.yes.onClick.Clear();
     dialog.yes.onClick.Bind(apply, &SaveFileNameApply::ApplySave);
     dialog.yes.onClick.Bind(pending, &PendingSave::Confirm);
