@@ -24,6 +24,10 @@ Path SavesFolder() {
     return Folders().data / "Saves";
 }
 
+bool IsClipboardName(std::string_view name) {
+    return SameIgnoringCase(name, kClipboardSave);
+}
+
 std::optional<std::string> TakenSaveName(std::string_view name) {
     std::optional<std::string> taken;
     for (const Path& file : ListFiles(SavesFolder(), kSaveExtension)) {

@@ -17,6 +17,10 @@ inline std::string ClipboardFileName() {
     return std::string(kClipboardSave) + kSaveExtension;
 }
 
+/// Whether a name is the clipboard's in any case, which no save of the player's may take: copying would replace it, and
+/// storage that ignores case would hold the two as one file.
+bool IsClipboardName(std::string_view name);
+
 /// The name of the save that a save named `name` would replace. Names that differ only in case count as one, since
 /// saves are exchanged through storage that ignores case; an exact match comes first.
 std::optional<std::string> TakenSaveName(std::string_view name);

@@ -143,6 +143,12 @@ void PendingSave::Confirm() {
     if (Get<ScalingPopup>()->IsClosing()) return;
     const std::string& name = GlobalSetting::saveName;
     if (Left().empty()) return Write(name);
+    if (IsClipboardName(name)) {
+        // Also in the dialog itself, which hides the toast line.
+        const std::string refusal = fmt::format("{} is the clipboard's name. Choose another.", kClipboardSave);
+        Get<ConfirmationWindowLinks>()->confirmationText->text = refusal;
+        return GlobalSetting::saveSystem->announcer->Failure(refusal);
+    }
     if (std::optional<std::string> taken = TakenSaveName(name)) {
         namesake_ = std::move(*taken);
         overwriteQuestion->confirmationText = namesake_ + " already exists, overwrite?";

@@ -50,8 +50,8 @@ public:
 };
 
 /// On the save dialog: makes the save it was opened for. It holds the objects itself, since the menu that opened it
-/// closes when its target goes while the player is still typing. It stays open while it asks before a save of the same
-/// name is replaced.
+/// closes when its target goes while the player is still typing. It stays open while it refuses the clipboard's name
+/// and while it asks before a save of the same name is replaced.
 class PendingSave : public Component {
 public:
     Ref<OpenConfirmation> overwriteQuestion; ///< Its yes is bound to `Overwrite`.

@@ -245,5 +245,25 @@ TEST_F(SaveMenu, ATakenNameIsOnlyReplacedWhenThePlayerSaysSo) {
     EXPECT_THAT(Buttons(), ElementsAre("Copy", "Tower"));
 }
 
+TEST_F(SaveMenu, TheClipboardsNameIsRefusedInAnyCase) {
+    EnterPaused();
+    play->Camera({20, 2}, 4);
+    Object& crate = play->Spawn("Crate", kHere);
+    Choose(crate, "Copy");
+    play->Wait(0.4f);
+    Choose(crate, "Save");
+    for (const char* name : {"Copy", "copy", "COPY"}) {
+        Answer(name);
+        EXPECT_EQ(Toast(), "Copy is the clipboard's name. Choose another.") << name;
+        EXPECT_THAT(Dialogs(), ElementsAre(Toast())) << name;
+    }
+    EXPECT_THAT(ListFiles(SavesFolder()), ElementsAre(File("Copy")));
+    EXPECT_THAT(Buttons(), ElementsAre("Copy"));
+
+    Answer("Copy 2");
+    EXPECT_EQ(Toast(), "Saved Copy 2");
+    EXPECT_THAT(Buttons(), ElementsAre("Copy", "Copy 2"));
+}
+
 } // namespace
 } // namespace jovra

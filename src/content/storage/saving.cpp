@@ -42,7 +42,7 @@ Object& SaveDialog() {
     pending.overwriteQuestion = AddConfirmation(dialog.root);
     pending.overwriteQuestion->confirmEvent.Bind(pending, &PendingSave::Overwrite);
 
-    // The dialog closes itself once it has saved: it stays open while it asks before it replaces a save.
+    // The dialog closes itself once it has saved: it stays open while it refuses a name or asks about replacing a save.
     dialog.yes.onClick.Clear();
     dialog.yes.onClick.Bind(apply, &SaveFileNameApply::ApplySave);
     dialog.yes.onClick.Bind(pending, &PendingSave::Confirm);
