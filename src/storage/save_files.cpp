@@ -5,15 +5,38 @@
 #include "engine/io/picture.h"
 #include "storage/save_records.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace jovra {
 namespace {
 
 constexpr float kIconPixelsPerUnit = 100;
 
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
 } // namespace
 
 Path SavesFolder() {
     return Folders().data / "Saves";
+}
+
+bool IsClipboardName(std::string_view name) {
+    return SameIgnoringCase(name, kClipboardSave);
+}
+
+std::optional<std::string> TakenSaveName(std::string_view name) {
+    std::optional<std::string> taken;
+    for (const Path& file : ListFiles(SavesFolder(), kSaveExtension)) {
+        std::string saved = file.filename().string();
+        saved.resize(saved.size() - std::string_view(kSaveExtension).size());
+        if (saved == name) return saved;
+        if (!taken && SameIgnoringCase(saved, name)) taken = std::move(saved);
+    }
+    return taken;
 }
 
 SpritePtr TextureToSprite(const Bytes& png, float pixelsPerUnit) {

@@ -3,6 +3,8 @@
 #include "engine/io/files.h"
 #include "engine/render/sprite.h"
 
+#include <optional>
+
 namespace jovra {
 
 inline constexpr const char* kSaveExtension = ".jovsave";
@@ -14,6 +16,14 @@ Path SavesFolder();
 inline std::string ClipboardFileName() {
     return std::string(kClipboardSave) + kSaveExtension;
 }
+
+/// Whether a name is the clipboard's in any case, which no save of the player's may take: copying would replace it, and
+/// storage that ignores case would hold the two as one file.
+bool IsClipboardName(std::string_view name);
+
+/// The name of the save that a save named `name` would replace. Names that differ only in case count as one, since
+/// saves are exchanged through storage that ignores case; an exact match comes first.
+std::optional<std::string> TakenSaveName(std::string_view name);
 
 /// Null when the bytes are no picture, or too large a one.
 SpritePtr TextureToSprite(const Bytes& png, float pixelsPerUnit);

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "shell/announcer.h"
 #include "shell/global_setting.h"
+#include "shell/popups.h"
 #include "storage/save_bounds.h"
 #include "storage/save_files.h"
 #include "storage/save_icon.h"
@@ -130,6 +131,55 @@ Task SaveSystem::ForgetPendingLinks() {
 
 void SaveFileNameApply::ApplySave() {
     GlobalSetting::saveName = text->text;
+}
+
+void PendingSave::Hold(std::vector<Ref<Object>> objects) {
+    objects_ = std::move(objects);
+    roots_.clear();
+    for (const Ref<Object>& object : objects_) roots_.push_back(object ? Ref<Object>(object->Root()) : nullptr);
+}
+
+void PendingSave::Confirm() {
+    if (Get<ScalingPopup>()->IsClosing()) return;
+    const std::string& name = GlobalSetting::saveName;
+    if (Left().empty()) return Write(name);
+    if (IsClipboardName(name)) {
+        // Also in the dialog itself, which hides the toast line.
+        const std::string refusal = fmt::format("{} is the clipboard's name. Choose another.", kClipboardSave);
+        Get<ConfirmationWindowLinks>()->confirmationText->text = refusal;
+        return GlobalSetting::saveSystem->announcer->Failure(refusal);
+    }
+    if (std::optional<std::string> taken = TakenSaveName(name)) {
+        namesake_ = std::move(*taken);
+        overwriteQuestion->confirmationText = namesake_ + " already exists, overwrite?";
+        overwriteQuestion->Open();
+        return;
+    }
+    Write(name);
+}
+
+void PendingSave::Overwrite() {
+    Write(namesake_);
+}
+
+std::vector<Ref<Object>> PendingSave::Left() const {
+    std::vector<Ref<Object>> left;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        const Ref<Object>& object = objects_[i] && !objects_[i]->IsDoomed() ? objects_[i] : roots_[i];
+        if (object && !object->IsDoomed() && !Contains(left, object)) left.push_back(object);
+    }
+    return left;
+}
+
+void PendingSave::Write(const std::string& name) {
+    Get<ScalingPopup>()->Close();
+    doneEvent.Raise();
+    std::vector<Ref<Object>> left = Left();
+    if (left.empty())
+        return GlobalSetting::saveSystem->announcer->Failure(
+            fmt::format("Could not save {}: {} gone", name, objects_.size() == 1 ? "it is" : "they are"));
+    CameraMovementForPhone::Main()->selectedObjects = std::move(left);
+    GlobalSetting::saveSystem->Save(name, kSaveVersion);
 }
 
 } // namespace jovra

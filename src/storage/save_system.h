@@ -7,6 +7,7 @@
 namespace jovra {
 
 class Announcer;
+class OpenConfirmation;
 namespace ui {
 class Label;
 }
@@ -46,6 +47,31 @@ public:
     Ref<ui::Label> text;
 
     void ApplySave();
+};
+
+/// On the save dialog: makes the save it was opened for. It holds the objects itself, since the menu that opened it
+/// closes when its target goes while the player is still typing. It stays open while it refuses the clipboard's name
+/// and while it asks before a save of the same name is replaced.
+class PendingSave : public Component {
+public:
+    Ref<OpenConfirmation> overwriteQuestion; ///< Its yes is bound to `Overwrite`.
+    Event<> doneEvent;                       ///< Raised when the dialog closes on its Save, saved or not.
+
+    /// What to save, as `SaveSystem::Save` takes a selection.
+    void Hold(std::vector<Ref<Object>> objects);
+
+    /// For the dialog's Save, after `SaveFileNameApply::ApplySave`.
+    void Confirm();
+    void Overwrite();
+
+private:
+    /// Each object still there, or else what it was part of, such as the rest of a human whose limb burst.
+    std::vector<Ref<Object>> Left() const;
+    void Write(const std::string& name);
+
+    std::vector<Ref<Object>> objects_;
+    std::vector<Ref<Object>> roots_;
+    std::string namesake_;
 };
 
 } // namespace jovra

@@ -1,8 +1,12 @@
+#include "devices/explosives/detonator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "living/human_controller.h"
 #include "shell/announcer.h"
+#include "shell/popups.h"
 #include "shell/settings_data.h"
 #include "storage/workbench.h"
+#include "world/controls/context_menu/context_menu.h"
 #include "world/controls/undo_behaviour.h"
 #include "world/spawn/ghost.h"
 #include "world/spawn/spawn_buttons_list.h"
@@ -31,6 +35,31 @@ protected:
     }
 
     static std::string Toast() { return FindFirst<Announcer>()->Get<ui::Label>()->text; }
+
+    /// Types a name into the open save dialog and presses its Save.
+    void Answer(const std::string& name) {
+        play->Tap("Name");
+        play->Type(name);
+        play->Tap("Save");
+        play->Wait(0.4f);
+    }
+
+    /// The texts of the dialogs that are open and not closing, the newest last.
+    static std::vector<std::string> Dialogs() {
+        std::vector<std::string> texts;
+        for (const Ref<ConfirmationWindowLinks>& dialog : FindAll<ConfirmationWindowLinks>())
+            if (!dialog->Get<ScalingPopup>()->IsClosing()) texts.push_back(dialog->confirmationText->text);
+        return texts;
+    }
+
+    /// The template of each entry of a save file.
+    static std::vector<std::string> SavedObjects(const std::string& name) {
+        const SaveObjectDataContainer file = ReadRecord<SaveObjectDataContainer>(File(name)).value();
+        std::vector<std::string> names;
+        for (const SaveObjectsContainer& entry : file.saveObjectContainers)
+            names.push_back(GlobalSetting::saveSystem->objectsIDs.at(entry.saveObjects.objectId)->name);
+        return names;
+    }
 
     static std::vector<std::string> Buttons() {
         std::vector<std::string> names;
@@ -152,6 +181,88 @@ TEST_F(SaveMenu, PlacesCountFromTheMiddleAndWhatLiesOutsideTheSaveIsLeftOut) {
     EXPECT_TRUE(Entries().empty());
     EXPECT_EQ(Toast(), "Work is saved, but it holds nothing that can be saved");
     EXPECT_TRUE(Load().empty());
+}
+
+TEST_F(SaveMenu, TheDialogSavesWhatIsLeftOfWhatItWasOpenedForOrSaysThatItIsGone) {
+    Enter();
+    play->Camera({20, 2}, 4);
+    const Ref<Object> grenade = play->Spawn("Grenade", {20, 0.4f});
+    grenade->Get<Detonator>()->Active();
+    Choose(*grenade, "Save");
+    play->Tap("Name");
+    play->Type("Boom");
+    play->Wait(4);
+    ASSERT_FALSE(grenade);
+    play->Tap("Save");
+    play->Wait(0.4f);
+    EXPECT_EQ(Toast(), "Could not save Boom: it is gone");
+    EXPECT_FALSE(FileExists(File("Boom")));
+    EXPECT_TRUE(Dialogs().empty());
+
+    const Ref<Object> human = play->Spawn("Human", {18, 1});
+    Object& crate = play->Spawn("Crate", {22, 0.4f});
+    Object& plank = play->Spawn("Plank", {24, 0.4f});
+    CameraMovementForPhone::Main()->selectedObjects = {crate, plank};
+    Choose(crate, "Save");
+    DestroyNow(plank);
+    Answer("Pair");
+    EXPECT_EQ(Toast(), "Saved Pair");
+    EXPECT_FALSE(FindFirst<ContextMenu>());
+    EXPECT_THAT(SavedObjects("Pair"), ElementsAre("Crate"));
+
+    Choose(*human->Find("LowerArmFront"), "Save");
+    HumanController& arm = PartOf(human, "LowerArmFront");
+    arm.Hit(arm.Owner().Position(), 30000);
+    play->Frames(1);
+    ASSERT_FALSE(human->Find("LowerArmFront"));
+    Answer("Armless");
+    EXPECT_EQ(Toast(), "Saved Armless");
+    EXPECT_THAT(SavedObjects("Armless"), ElementsAre("Human"));
+}
+
+TEST_F(SaveMenu, ATakenNameIsOnlyReplacedWhenThePlayerSaysSo) {
+    EnterPaused();
+    play->Camera({20, 2}, 4);
+    Save({play->Spawn("Crate", kHere)}, "Tower");
+    Object& plank = play->Spawn("Plank", {22, 4});
+    Choose(plank, "Save");
+    Answer("Tower");
+    EXPECT_THAT(Dialogs(), ElementsAre("It will be on the Saves page.", "Tower already exists, overwrite?"));
+    play->Tap("No");
+    play->Wait(0.4f);
+    EXPECT_THAT(Dialogs(), ElementsAre("It will be on the Saves page."));
+    EXPECT_THAT(SavedObjects("Tower"), ElementsAre("Crate"));
+
+    // Names that differ only in case are one name, as they are on the storage that saves are exchanged through.
+    Answer("tOWER");
+    EXPECT_THAT(Dialogs(), ElementsAre("It will be on the Saves page.", "Tower already exists, overwrite?"));
+    play->Tap("Yes");
+    play->Wait(0.4f);
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_EQ(Toast(), "Saved Tower");
+    EXPECT_THAT(SavedObjects("Tower"), ElementsAre("Plank"));
+    EXPECT_THAT(ListFiles(SavesFolder()), ElementsAre(File("Tower")));
+    EXPECT_THAT(Buttons(), ElementsAre("Copy", "Tower"));
+}
+
+TEST_F(SaveMenu, TheClipboardsNameIsRefusedInAnyCase) {
+    EnterPaused();
+    play->Camera({20, 2}, 4);
+    Object& crate = play->Spawn("Crate", kHere);
+    Choose(crate, "Copy");
+    play->Wait(0.4f);
+    Choose(crate, "Save");
+    for (const char* name : {"Copy", "copy", "COPY"}) {
+        Answer(name);
+        EXPECT_EQ(Toast(), "Copy is the clipboard's name. Choose another.") << name;
+        EXPECT_THAT(Dialogs(), ElementsAre(Toast())) << name;
+    }
+    EXPECT_THAT(ListFiles(SavesFolder()), ElementsAre(File("Copy")));
+    EXPECT_THAT(Buttons(), ElementsAre("Copy"));
+
+    Answer("Copy 2");
+    EXPECT_EQ(Toast(), "Saved Copy 2");
+    EXPECT_THAT(Buttons(), ElementsAre("Copy", "Copy 2"));
 }
 
 } // namespace

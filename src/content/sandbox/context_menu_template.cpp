@@ -105,7 +105,6 @@ Object& ContextMenuTemplate() {
     menu.takeOffSound = "clothes/cloth";
     menu.breakableSound = "actions/breakable";
     menu.saveConfirmation = AddConfirmation(root, SaveDialog);
-    menu.saveConfirmation->confirmEvent.Bind(menu, &ContextMenu::Save);
     return root;
 }
 

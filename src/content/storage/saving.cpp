@@ -38,7 +38,14 @@ Object& SaveDialog() {
         NewDialog({.title = "Name your save", .text = "It will be on the Saves page.", .yes = "Save", .no = "Cancel"});
     auto& apply = dialog.root.Add<SaveFileNameApply>();
     apply.text = AddNameField(dialog.body).label;
+    auto& pending = dialog.root.Add<PendingSave>();
+    pending.overwriteQuestion = AddConfirmation(dialog.root);
+    pending.overwriteQuestion->confirmEvent.Bind(pending, &PendingSave::Overwrite);
+
+    // The dialog closes itself once it has saved: it stays open while it refuses a name or asks about replacing a save.
+    dialog.yes.onClick.Clear();
     dialog.yes.onClick.Bind(apply, &SaveFileNameApply::ApplySave);
+    dialog.yes.onClick.Bind(pending, &PendingSave::Confirm);
     return dialog.root;
 }
 

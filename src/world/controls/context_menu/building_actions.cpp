@@ -146,10 +146,6 @@ void ContextMenu::Remove() {
     }
 }
 
-void ContextMenu::Save() {
-    SaveAs(GlobalSetting::saveName);
-}
-
 void ContextMenu::Copy() {
     SaveAs(kClipboardSave);
 }
@@ -166,7 +162,9 @@ void ContextMenu::SaveAs(const std::string& name) {
 
 void ContextMenu::SaveContext() {
     saveConfirmation->confirmationContainer = Owner().Parent();
-    saveConfirmation->Open();
+    PendingSave& dialog = *saveConfirmation->Open().Get<PendingSave>();
+    dialog.Hold(SelectionOrTarget());
+    dialog.doneEvent.Subscribe(*this, &ContextMenu::Close);
 }
 
 } // namespace jovra

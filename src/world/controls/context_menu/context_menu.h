@@ -99,9 +99,8 @@ public:
     void StopAnimations();
     void TakeOff();
     void Remove();
-    void Save();
     void Copy();
-    /// Opens the save dialog, and leaves the menu open for its `Save`.
+    /// Opens the save dialog on what a save would hold, and leaves the menu open until the dialog has saved.
     void SaveContext();
     /// Opens the gate editor on a chip.
     void OpenVPEditor();
