@@ -137,6 +137,9 @@ void PendingSave::Hold(std::vector<Ref<Object>> objects) {
     objects_ = std::move(objects);
     roots_.clear();
     for (const Ref<Object>& object : objects_) roots_.push_back(object ? Ref<Object>(object->Root()) : nullptr);
+    const std::vector<Ref<Object>>& selection = CameraMovementForPhone::Main()->selectedObjects;
+    keepsSelection_ =
+        std::ranges::none_of(objects_, [&](const Ref<Object>& object) { return Contains(selection, object); });
 }
 
 void PendingSave::Confirm() {
@@ -178,8 +181,11 @@ void PendingSave::Write(const std::string& name) {
     if (left.empty())
         return GlobalSetting::saveSystem->announcer->Failure(
             fmt::format("Could not save {}: {} gone", name, objects_.size() == 1 ? "it is" : "they are"));
-    CameraMovementForPhone::Main()->selectedObjects = std::move(left);
+    std::vector<Ref<Object>>& selection = CameraMovementForPhone::Main()->selectedObjects;
+    std::vector<Ref<Object>> kept = keepsSelection_ ? selection : std::vector<Ref<Object>>{};
+    selection = std::move(left);
     GlobalSetting::saveSystem->Save(name, kSaveVersion);
+    if (keepsSelection_) selection = std::move(kept);
 }
 
 } // namespace jovra

@@ -57,7 +57,7 @@ public:
     Ref<OpenConfirmation> overwriteQuestion; ///< Its yes is bound to `Overwrite`.
     Event<> doneEvent;                       ///< Raised when the dialog closes on its Save, saved or not.
 
-    /// What to save, as `SaveSystem::Save` takes a selection.
+    /// What to save, as `SaveSystem::Save` takes a selection. A selection that does not hold them is kept as it is.
     void Hold(std::vector<Ref<Object>> objects);
 
     /// For the dialog's Save, after `SaveFileNameApply::ApplySave`.
@@ -72,6 +72,7 @@ private:
     std::vector<Ref<Object>> objects_;
     std::vector<Ref<Object>> roots_;
     std::string namesake_;
+    bool keepsSelection_ = false;
 };
 
 } // namespace jovra

@@ -163,7 +163,7 @@ void ContextMenu::SaveAs(const std::string& name) {
 void ContextMenu::SaveContext() {
     saveConfirmation->confirmationContainer = Owner().Parent();
     PendingSave& dialog = *saveConfirmation->Open().Get<PendingSave>();
-    dialog.Hold(SelectionOrTarget());
+    dialog.Hold(Subjects());
     dialog.doneEvent.Subscribe(*this, &ContextMenu::Close);
 }
 
