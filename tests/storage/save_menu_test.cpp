@@ -1,3 +1,4 @@
+#include "engine/io/picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "shell/announcer.h"
@@ -6,6 +7,7 @@
 #include "world/controls/undo_behaviour.h"
 #include "world/spawn/ghost.h"
 #include "world/spawn/spawn_buttons_list.h"
+#include "world/spawn/spawn_menu_sorting.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -70,6 +72,28 @@ TEST_F(SaveMenu, ANamedSaveShowsItsIconAndIsPreviewedAndDroppedAfterARestart) {
     ASSERT_EQ(Named("Crate").size(), 1u);
     EXPECT_TRUE(Near(Named("Crate")[0]->Position(), {22, 3}, 0.02f));
     EXPECT_FALSE(Named("Crate")[0]->Get<Breakable>()->breakable);
+}
+
+TEST_F(SaveMenu, ASaveWhoseIconCannotBeShownGetsAPlainOneAndSpawns) {
+    const Bytes icons[] = {EncodePng(Texture(kMaxPictureSide + 1, 2)), EncodePng(Texture(2, 5000)), {1, 2, 3}, {}};
+    for (const Bytes& icon : icons) {
+        SCOPED_TRACE(&icon - icons);
+        EnterPaused();
+        Save({play->Spawn("Crate", kHere)});
+        SaveObjectDataContainer file = ReadRecord<SaveObjectDataContainer>(File()).value();
+        file.icon = icon;
+        ASSERT_TRUE(WriteRecord(File(), file));
+
+        Enter();
+        EXPECT_FALSE(WasLogged("Broken save"));
+        EXPECT_THAT(Buttons(), ElementsAre("Copy", kName));
+        if (Buttons().size() != 2) continue;
+        ASSERT_TRUE(GlobalSetting::spawnMenu->plainSaveIcon);
+        EXPECT_EQ(SpawnButtonsList::SaveButtons()->back().Icon, GlobalSetting::spawnMenu->plainSaveIcon);
+        const Objects spawned = Load();
+        ASSERT_EQ(spawned.size(), 1u);
+        EXPECT_EQ(spawned[0]->name, "Crate(Clone)");
+    }
 }
 
 TEST_F(SaveMenu, ACopyIsPastedAnyNumberOfTimesAndEachPasteIsUndoneWhole) {

@@ -82,7 +82,7 @@ void SpawnMenuSorting::SetSavesList(const Path& path) {
     for (const Path& file : ListFiles(path.empty() ? SavesFolder() : path, kSaveExtension)) {
         const std::string fileName = file.filename();
         if (fileName == ClipboardFileName()) continue;
-        if (SpritePtr icon = ReadSaveIcon(file); icon && buttons)
+        if (SpritePtr icon = ReadSaveIcon(file, plainSaveIcon); icon && buttons)
             buttons->push_back({fileName.substr(0, fileName.find('.')), fileName, std::move(icon), nullptr});
         else
             Log("Broken save: {}", fileName);
