@@ -1,6 +1,8 @@
+#include "engine/io/folders.h"
 #include "engine/io/picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "mods/mod_files.h"
 #include "shell/announcer.h"
 #include "shell/settings_data.h"
 #include "storage/workbench.h"
@@ -145,6 +147,25 @@ TEST_F(SaveMenu, ASaveReplacesItsNamesakeUnlessItCannotBeWritten) {
     EXPECT_TRUE(WasLogged("Could not save Work") && Toast().starts_with("Could not save Never"));
     EXPECT_THAT(Buttons(), ElementsAre("Copy", kName, "Later"));
     EXPECT_EQ(Load().at(0)->name, "Plank(Clone)");
+}
+
+// Left by a copy of the game that was killed while it wrote. Another copy may still be writing the fresh one, and the
+// Download folder belongs to other programs too.
+TEST_F(SaveMenu, WhatWritersThatWereCutOffLeftIsRemovedFromTheGamesFoldersOnly) {
+    Launch();
+    const auto leave = [](const Path& file, std::chrono::minutes age) {
+        EXPECT_TRUE(WriteText(file, "half a file"));
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - age);
+        return file;
+    };
+    const Path stale[] = {leave(data / ".writing-31", std::chrono::hours(2)),
+                          leave(SavesFolder() / ".writing-32", std::chrono::hours(2)),
+                          leave(ModsFolder() / ".writing-33", std::chrono::hours(2))};
+    const Path kept[] = {leave(SavesFolder() / ".writing-34", std::chrono::minutes(0)),
+                         leave(Folders().downloads / ".writing-35", std::chrono::hours(2))};
+    play->Scene(scenes::Sandbox, "Default");
+    for (const Path& file : stale) EXPECT_FALSE(FileExists(file)) << file;
+    for (const Path& file : kept) EXPECT_TRUE(FileExists(file)) << file;
 }
 
 TEST_F(SaveMenu, PlacesCountFromTheMiddleAndWhatLiesOutsideTheSaveIsLeftOut) {

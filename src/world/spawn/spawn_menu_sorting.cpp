@@ -78,6 +78,7 @@ void SpawnMenuSorting::OnStart() {
 
 void SpawnMenuSorting::SetSavesList(const Path& path) {
     if (const Outcome made = MakeFolder(SavesFolder()); !made) Log(made.error);
+    RemoveUnfinishedWrites(SavesFolder());
     std::vector<SpawnButton>* buttons = SpawnButtonsList::SaveButtons();
     for (const Path& file : ListFiles(path.empty() ? SavesFolder() : path, kSaveExtension)) {
         const std::string fileName = file.filename();
