@@ -2,6 +2,7 @@
 #include "playtest/playtest.h"
 #include "playtest/script.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -66,7 +67,7 @@ TEST_F(Script, NamesTheLineAndTheReasonWhereItStops) {
         {"scene Nowhere", "there is no scene \"Nowhere\""},
     };
     for (const auto& [line, reason] : lines)
-        EXPECT_EQ(Run(line), reason.empty() ? "" : "line 1 (" + line + "): " + reason);
+        EXPECT_EQ(Run(line), reason.empty() ? "" : fmt::format("line 1 ({}): {}", line, reason));
     EXPECT_EQ(Run("up 0\n\n# Counted as well.\nwiggle"), "line 4 (wiggle): there is no such command");
 }
 
