@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Rig& rig = Rig::Shared();
     const Path file = SavesFolder() / ClipboardFileName();
     Rig::Write(file, {data, size});
-    ReadSaveIcon(file);
+    ReadSaveIcon(file, GlobalSetting::spawnMenu->plainSaveIcon);
 
     Object& button = *GlobalSetting::spawnMenu->copyButton;
     button.SetLocalScale(Vec2(size % 2 == 0 ? 1 : -1, 1));

@@ -70,6 +70,7 @@ void UnloadChangedMods() {
 
 void ModLoader::GetList() {
     if (!FolderExists(ModsFolder())) return jovra::Log("List error");
+    RemoveUnfinishedWrites(ModsFolder());
     loading_ = Run(LoadMods(ListFiles(ModsFolder())));
 }
 

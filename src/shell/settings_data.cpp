@@ -87,6 +87,7 @@ void SettingsData::ForEachControl(OnSlider onSlider, OnToggle onToggle) {
 }
 
 void SettingsData::LoadVolume() {
+    RemoveUnfinishedWrites(Folders().data);
     const Path file = SettingsFile();
     std::optional<SaveObject> stored = ReadRecord<SaveObject>(file);
     if (!stored && FileExists(file)) {

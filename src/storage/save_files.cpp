@@ -2,7 +2,6 @@
 
 #include "engine/io/folders.h"
 #include "engine/io/nibble_text.h"
-#include "engine/io/picture.h"
 #include "storage/save_records.h"
 
 #include <algorithm>
@@ -44,16 +43,14 @@ SpritePtr TextureToSprite(const Bytes& png, float pixelsPerUnit) {
     return texture ? MakeSprite(texture, {.pixelsPerUnit = pixelsPerUnit}) : nullptr;
 }
 
-SpritePtr SaveIcon(const Bytes& png) {
+SpritePtr SaveIcon(const Bytes& png, const SpritePtr& plain) {
     const SpritePtr icon = TextureToSprite(png, kIconPixelsPerUnit);
-    return icon ? icon : MakeSprite(PlaceholderTexture(), {.pixelsPerUnit = kIconPixelsPerUnit});
+    return icon ? icon : plain;
 }
 
-SpritePtr ReadSaveIcon(const Path& file) {
+SpritePtr ReadSaveIcon(const Path& file, const SpritePtr& plain) {
     const std::optional<SaveHeader> header = ReadRecord<SaveHeader>(file);
-    if (!header) return nullptr;
-    const Vec2i size = PictureSize(header->icon).value_or(Vec2i(0));
-    return std::max(size.x, size.y) <= kMaxPictureSide ? SaveIcon(header->icon) : nullptr;
+    return header ? SaveIcon(header->icon, plain) : nullptr;
 }
 
 std::string save_text::BytesToAscii(std::span<const std::uint8_t> bytes) {

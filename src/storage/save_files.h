@@ -28,11 +28,11 @@ std::optional<std::string> TakenSaveName(std::string_view name);
 /// Null when the bytes are no picture, or too large a one.
 SpritePtr TextureToSprite(const Bytes& png, float pixelsPerUnit);
 
-/// The sprite of an icon stored in a save; a placeholder when the bytes are no picture.
-SpritePtr SaveIcon(const Bytes& png);
+/// The sprite of an icon stored in a save; `plain` when the bytes are no picture, or too large a one.
+SpritePtr SaveIcon(const Bytes& png, const SpritePtr& plain);
 
-/// The icon of a save file. Null when the file is broken, or its icon too large to decode.
-SpritePtr ReadSaveIcon(const Path& file);
+/// The icon of a save file, or `plain` when only that icon is unusable. Null when the file is broken.
+SpritePtr ReadSaveIcon(const Path& file, const SpritePtr& plain);
 
 /// The digit-pair text in which saves hold pictures: '0' plus each half of a byte, the high half first.
 namespace save_text {

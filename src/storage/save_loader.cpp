@@ -197,7 +197,7 @@ std::vector<SavedLink> SaveLoader::Links() const {
 
 void SaveLoader::AttachWeldedObjects() const {
     for (const Slot& slot : saveIds_) {
-        if (!slot.isEntry || !slot.object->Has<Body>()) continue;
+        if (!slot.isEntry || !CanBeWelded(*slot.object)) continue; // Else it stays an object of its own.
         if (const Ref<Object> parent = ObjectAt(slot.record->parentId); parent && !parent->IsWithin(*slot.object))
             Weld(*slot.object, *parent, slot.record->position);
     }

@@ -26,7 +26,7 @@ private:
         const SaveObject* record;
         Ref<Object> object{};
         bool isEntry = false;
-        bool isWelded = false; ///< It is, or is a part of, an entry that will be attached to another.
+        bool isWelded = false; ///< It is, or is a part of, an entry that the file attaches to another.
     };
 
     /// The parts of a fresh copy that no record has claimed yet.

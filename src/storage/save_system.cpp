@@ -32,7 +32,9 @@ void RemoveSelectionTint(const Object& object) {
 void AddSaveToSpawnMenu(const SaveHeader& header, const std::string& name) {
     std::vector<SpawnButton>* const buttons = SpawnButtonsList::SaveButtons();
     if (name == kClipboardSave || !buttons) return;
-    const SpawnButton button{.name = name, .path = name + kSaveExtension, .Icon = SaveIcon(header.icon)};
+    const SpawnButton button{.name = name,
+                             .path = name + kSaveExtension,
+                             .Icon = SaveIcon(header.icon, GlobalSetting::spawnMenu->plainSaveIcon)};
     if (const auto namesake = std::ranges::find(*buttons, name, &SpawnButton::name); namesake != buttons->end())
         *namesake = button;
     else

@@ -1,3 +1,4 @@
+#include "devices/machines/motion_machines.h"
 #include "engine/io/picture.h"
 #include "engine/physics/physics.h"
 #include "storage/workbench.h"
@@ -211,6 +212,28 @@ TEST_F(DamagedSave, NoFileCanDeleteOrWeldAnObjectIntoItself) {
     EXPECT_TRUE(tops[0]->Get<Properties>()->constraints.empty());
     EXPECT_TRUE(tops[0]->Has<Body>() && tops[1]->Has<Body>() && tops[3]->Has<Body>());
     EXPECT_TRUE(tops[3]->Find("Plank(Clone)"));
+}
+
+// The weld of the context menu refuses a device, which would go on pushing at the body that it gave up.
+TEST_F(DamagedSave, ADeviceThatAFileWeldsLoadsAsAnObjectOfItsOwnWithItsState) {
+    const Objects originals{play->Spawn("Crate", kHere), play->Spawn("Thruster", kHere + Vec2(0, 1.5f))};
+    Save(originals);
+    for (const Ref<Object>& original : originals) DestroyNow(original);
+    Tamper([](EntryList& file) {
+        ASSERT_EQ(file.size(), 2u);
+        file[1].saveObjects.parentId = 0;
+        file[1].saveObjects.mechanicData = {{1, {300}}};
+    });
+    EXPECT_EQ(Load().size(), 2u);
+    const Object& thruster = FindFirst<Thruster>()->Owner();
+    EXPECT_FALSE(thruster.Parent());
+    EXPECT_TRUE(thruster.Has<Body>());
+    EXPECT_FALSE(thruster.Has<RigidBodyData>());
+    const Mechanic& device = *thruster.Get<Mechanic>();
+    EXPECT_EQ(device.activationInput, 1);
+    EXPECT_EQ(device.inputData.at(0).value, 300);
+    SetPaused(false);
+    play->Wait(10);
 }
 
 TEST_F(DamagedSave, ADeviceTakesOnlyFiniteValuesAndOnlyTheRightNumberOfThem) {

@@ -1,7 +1,10 @@
 #include "devices/explosives/detonator.h"
+#include "engine/io/folders.h"
+#include "engine/io/picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "living/human_controller.h"
+#include "mods/mod_files.h"
 #include "shell/announcer.h"
 #include "shell/popups.h"
 #include "shell/settings_data.h"
@@ -10,6 +13,7 @@
 #include "world/controls/undo_behaviour.h"
 #include "world/spawn/ghost.h"
 #include "world/spawn/spawn_buttons_list.h"
+#include "world/spawn/spawn_menu_sorting.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -101,6 +105,28 @@ TEST_F(SaveMenu, ANamedSaveShowsItsIconAndIsPreviewedAndDroppedAfterARestart) {
     EXPECT_FALSE(Named("Crate")[0]->Get<Breakable>()->breakable);
 }
 
+TEST_F(SaveMenu, ASaveWhoseIconCannotBeShownGetsAPlainOneAndSpawns) {
+    const Bytes icons[] = {EncodePng(Texture(kMaxPictureSide + 1, 2)), EncodePng(Texture(2, 5000)), {1, 2, 3}, {}};
+    for (const Bytes& icon : icons) {
+        SCOPED_TRACE(&icon - icons);
+        EnterPaused();
+        Save({play->Spawn("Crate", kHere)});
+        SaveObjectDataContainer file = ReadRecord<SaveObjectDataContainer>(File()).value();
+        file.icon = icon;
+        ASSERT_TRUE(WriteRecord(File(), file));
+
+        Enter();
+        EXPECT_FALSE(WasLogged("Broken save"));
+        EXPECT_THAT(Buttons(), ElementsAre("Copy", kName));
+        if (Buttons().size() != 2) continue;
+        ASSERT_TRUE(GlobalSetting::spawnMenu->plainSaveIcon);
+        EXPECT_EQ(SpawnButtonsList::SaveButtons()->back().Icon, GlobalSetting::spawnMenu->plainSaveIcon);
+        const Objects spawned = Load();
+        ASSERT_EQ(spawned.size(), 1u);
+        EXPECT_EQ(spawned[0]->name, "Crate(Clone)");
+    }
+}
+
 TEST_F(SaveMenu, ACopyIsPastedAnyNumberOfTimesAndEachPasteIsUndoneWhole) {
     EnterPaused();
     play->Camera({20, 2}, 4);
@@ -150,6 +176,25 @@ TEST_F(SaveMenu, ASaveReplacesItsNamesakeUnlessItCannotBeWritten) {
     EXPECT_TRUE(WasLogged("Could not save Work") && Toast().starts_with("Could not save Never"));
     EXPECT_THAT(Buttons(), ElementsAre("Copy", kName, "Later"));
     EXPECT_EQ(Load().at(0)->name, "Plank(Clone)");
+}
+
+// Left by a copy of the game that was killed while it wrote. Another copy may still be writing the fresh one, and the
+// Download folder belongs to other programs too.
+TEST_F(SaveMenu, WhatWritersThatWereCutOffLeftIsRemovedFromTheGamesFoldersOnly) {
+    Launch();
+    const auto leave = [](const Path& file, std::chrono::minutes age) {
+        EXPECT_TRUE(WriteText(file, "half a file"));
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - age);
+        return file;
+    };
+    const Path stale[] = {leave(data / ".writing-31", std::chrono::hours(2)),
+                          leave(SavesFolder() / ".writing-32", std::chrono::hours(2)),
+                          leave(ModsFolder() / ".writing-33", std::chrono::hours(2))};
+    const Path kept[] = {leave(SavesFolder() / ".writing-34", std::chrono::minutes(0)),
+                         leave(Folders().downloads / ".writing-35", std::chrono::hours(2))};
+    play->Scene(scenes::Sandbox, "Default");
+    for (const Path& file : stale) EXPECT_FALSE(FileExists(file)) << file;
+    for (const Path& file : kept) EXPECT_TRUE(FileExists(file)) << file;
 }
 
 TEST_F(SaveMenu, PlacesCountFromTheMiddleAndWhatLiesOutsideTheSaveIsLeftOut) {

@@ -131,6 +131,7 @@ SpawnMenuSorting& AddPages(ui::Image& drawer) {
     menu.verticalContainerPreset = Shared(Page);
     menu.buttonPreset = Shared(ItemButton);
     menu.spawnEmpty = Shared(EmptyCell);
+    menu.plainSaveIcon = LoadSprite("controls/save");
     return menu;
 }
 

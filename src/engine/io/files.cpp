@@ -14,6 +14,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Followed by the number of the writing process.
+constexpr std::string_view kUnfinishedPrefix = ".writing-";
+
+bool IsUnfinishedWrite(const Path& entry) {
+    const std::string name = entry.filename();
+    const std::string_view number = std::string_view(name).substr(std::min(name.size(), kUnfinishedPrefix.size()));
+    const auto isDigit = [](char each) { return each >= '0' && each <= '9'; };
+    std::error_code error;
+    return name.starts_with(kUnfinishedPrefix) && !number.empty() && std::ranges::all_of(number, isDigit) &&
+           fs::symlink_status(entry, error).type() == fs::file_type::regular;
+}
+
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
@@ -82,7 +94,7 @@ Outcome WriteBytes(const Path& file, std::span<const std::uint8_t> bytes) {
     const Path folder = file.has_parent_path() ? file.parent_path() : ".";
     if (Outcome made = MakeFolder(folder); !made) return made;
 
-    const Path temporary = folder / fmt::format(".writing-{}", getpid());
+    const Path temporary = folder / fmt::format("{}{}", kUnfinishedPrefix, getpid());
     std::error_code error = WriteAndSync(temporary, bytes);
     if (!error) fs::rename(temporary, file, error);
     if (error) {
@@ -109,6 +121,15 @@ Outcome MoveFile(const Path& from, const Path& to) {
     if (!error) return {};
     if (Outcome copied = CopyFile(from, to); !copied) return copied;
     return RemoveFile(from);
+}
+
+void RemoveUnfinishedWrites(const Path& folder, std::chrono::seconds age) {
+    const fs::file_time_type before = fs::file_time_type::clock::now() - age;
+    for (const Path& entry : ListEntries(folder).value_or(std::vector<Path>())) {
+        std::error_code error;
+        const fs::file_time_type written = fs::last_write_time(entry, error);
+        if (!error && written < before && IsUnfinishedWrite(entry)) unlink(entry.c_str());
+    }
 }
 
 Outcome RemoveFile(const Path& file) {

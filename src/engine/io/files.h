@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -34,6 +35,13 @@ Outcome WriteText(const Path& file, std::string_view text);
 /// These replace the target as `WriteBytes` does.
 Outcome CopyFile(const Path& from, const Path& to);
 Outcome MoveFile(const Path& from, const Path& to);
+
+/// Long enough for any write to have ended, or to have been cut off.
+inline constexpr std::chrono::minutes kUnfinishedWriteAge{10};
+
+/// Removes what writes that were cut off, by a crash or a kill, left of the files that they wrote into the folder.
+/// Those younger than `age` are spared, since another copy of the program may be writing them still.
+void RemoveUnfinishedWrites(const Path& folder, std::chrono::seconds age = kUnfinishedWriteAge);
 
 /// Removing a file that is already gone succeeds.
 Outcome RemoveFile(const Path& file);

@@ -28,8 +28,11 @@ bool IsWithin(const Path& path, const Path& folder) {
     return !folder.empty() && (path / "").string().starts_with((Tidy(folder) / "").string());
 }
 
+/// Above the two places lie the files of other programs.
 bool HasWayUp(const Path& folder) {
-    return std::ranges::count(folder.native(), '/') > 1 && folder != Tidy(Folders().data);
+    return std::ranges::any_of(std::array{Folders().data, Folders().downloads}, [&](const Path& place) {
+        return IsWithin(folder, place) && Tidy(folder) != Tidy(place);
+    });
 }
 
 /// Hidden at once, so that it takes no room beside its successor for the rest of the frame.

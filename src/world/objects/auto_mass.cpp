@@ -1,6 +1,9 @@
 #include "world/objects/auto_mass.h"
 
+#include "devices/blades/blade_script.h"
+#include "devices/mechanic.h"
 #include "engine/physics/physics.h"
+#include "shell/names.h"
 #include "world/objects/material_code.h"
 #include "world/objects/properties.h"
 
@@ -65,6 +68,10 @@ void RigidBodyData::Remember() {
     rigbody2D = Get<Body>();
     mass = rigbody2D->Mass();
     centerOfMass = rigbody2D->CentreOfMass();
+}
+
+bool CanBeWelded(const Object& root) {
+    return root.Has<Body>() && root.tag != tags::Ragdoll && !root.GetBelow<Mechanic>() && !root.Has<BladeScript>();
 }
 
 } // namespace jovra

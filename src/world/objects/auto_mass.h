@@ -38,4 +38,7 @@ public:
     void Remember();
 };
 
+/// A human, a device and a blade act through their own bodies, so they are never welded into another.
+bool CanBeWelded(const Object& root);
+
 } // namespace jovra

@@ -78,11 +78,12 @@ void SpawnMenuSorting::OnStart() {
 
 void SpawnMenuSorting::SetSavesList(const Path& path) {
     if (const Outcome made = MakeFolder(SavesFolder()); !made) Log(made.error);
+    RemoveUnfinishedWrites(SavesFolder());
     std::vector<SpawnButton>* buttons = SpawnButtonsList::SaveButtons();
     for (const Path& file : ListFiles(path.empty() ? SavesFolder() : path, kSaveExtension)) {
         const std::string fileName = file.filename();
         if (fileName == ClipboardFileName()) continue;
-        if (SpritePtr icon = ReadSaveIcon(file); icon && buttons)
+        if (SpritePtr icon = ReadSaveIcon(file, plainSaveIcon); icon && buttons)
             buttons->push_back({fileName.substr(0, fileName.find('.')), fileName, std::move(icon), nullptr});
         else
             Log("Broken save: {}", fileName);

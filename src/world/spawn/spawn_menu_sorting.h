@@ -5,6 +5,7 @@
 
 namespace jovra {
 
+struct Sprite;
 struct Category;
 struct ModedObject;
 struct SpawnButton;
@@ -20,7 +21,8 @@ public:
     Ref<Object> buttonPreset; ///< Its child 0 carries the `GhostRenderer`, and child 1 of that the `Spawner` and icon.
     Ref<Object> spawnEmpty;
     Ref<Object> copyButton;
-    float targetScale = 1; ///< -1 while things are spawned mirrored.
+    std::shared_ptr<const Sprite> plainSaveIcon; ///< For a save whose own icon cannot be shown.
+    float targetScale = 1;                       ///< -1 while things are spawned mirrored.
     float lerpTime = 0.2f;
     std::vector<Ref<Object>> buttonsGO;
     std::vector<Ref<Object>> saveButtonsGO;

@@ -82,6 +82,36 @@ TEST_F(Files, BeingKilledWhileWritingLeavesOneWholeVersion) {
     }
 }
 
+TEST_F(Files, OnlyTheOldLeftoversOfCutOffWritesAreRemoved) {
+    struct Leftover {
+        const char* name;
+        std::chrono::minutes age;
+        bool removed;
+    };
+    const Leftover leftovers[] = {
+        {".writing-4242", std::chrono::minutes(11), true},
+        {".writing-4243", std::chrono::minutes(9), false}, // Another copy of the program may be writing it.
+        {".writing-", std::chrono::hours(2), false},
+        {".writing-12a", std::chrono::hours(2), false},
+        {"writing-12", std::chrono::hours(2), false},
+        {".writing-12.jovsave", std::chrono::hours(2), false},
+        {".writing-13/inner", std::chrono::hours(2), false},
+    };
+    for (const Leftover& each : leftovers) {
+        Put(each.name, "half");
+        std::filesystem::last_write_time(folder / *Path(each.name).begin(),
+                                         std::filesystem::file_time_type::clock::now() - each.age);
+    }
+    std::filesystem::create_symlink(folder / ".writing-4242", folder / ".writing-14");
+
+    RemoveUnfinishedWrites(folder.Root());
+    for (const Leftover& each : leftovers) EXPECT_EQ(FileExists(folder / each.name), !each.removed) << each.name;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / ".writing-14"));
+
+    RemoveUnfinishedWrites(folder.Root(), std::chrono::minutes(0));
+    EXPECT_FALSE(FileExists(folder / ".writing-4243"));
+}
+
 TEST_F(Files, CopyingOrMovingOntoItselfLosesNothing) {
     const Path file = Put("save", "data");
     EXPECT_TRUE(CopyFile(file, file));

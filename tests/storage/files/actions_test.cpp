@@ -91,7 +91,7 @@ TEST_F(Actions, SeveralModsAreInstalledAndDeletedTogether) {
     std::filesystem::remove(root / "down/a.jovmod");
     Answer("Yes");
     EXPECT_THAT(Files(), ElementsAre(Key("data/Mods/a.jovmod"), Key("data/Mods/c.jovmod"), Key("down/c.jovmod")));
-    EXPECT_EQ(Rows(), (Names{"Back", "c.jovmod"}));
+    EXPECT_EQ(Rows(), (Names{"c.jovmod"}));
 }
 
 TEST_F(Actions, ADownloadedModCanBeSpawnedWithoutARestart) {

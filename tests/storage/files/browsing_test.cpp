@@ -19,13 +19,26 @@ TEST_F(Browsing, ListsFoldersThenTheGamesFilesAndClimbsBack) {
     EXPECT_EQ(Rows(), (Names{"Mods", "Saves", "a.zip"}));
 
     Put({"down/d.jovmod"});
-    Tap({"Downloads", "Back"});
-    EXPECT_EQ(Rows(), (Names{"Back", "data", "down"}));
+    Tap({"Downloads"});
+    EXPECT_EQ(Rows(), (Names{"d.jovmod"}));
 
     Tap({"Done"});
     Put({"data/new.zip"});
     Tap({"Files"});
     EXPECT_EQ(Rows(), (Names{"Mods", "Saves", "a.zip", "new.zip"}));
+}
+
+// Above the two places lie the files of other programs, which the panels would offer to delete.
+TEST_F(Browsing, BackClimbsNoHigherThanTheDataFolderOrTheDownloadFolder) {
+    Put({"data/Saves/old/older/a.jovsave", "down/in/side/b.jovmod"});
+    Tap({"Files", "Saves", "old", "older", "Back", "Back", "Back"});
+    EXPECT_EQ(Rows(), (Names{"Mods", "Saves"}));
+    for (const char* downloads : {"down", "down/"}) {
+        SCOPED_TRACE(downloads);
+        Folders().downloads = root / downloads;
+        Tap({"Downloads", "in", "side", "Back", "Back"});
+        EXPECT_EQ(Rows(), (Names{"in"}));
+    }
 }
 
 TEST_F(Browsing, AFolderThatCannotBeListedIsReportedAndNotEntered) {

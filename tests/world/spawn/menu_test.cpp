@@ -77,7 +77,7 @@ TEST_F(SpawnMenu, ModsAreFiledByCategoryOrElseByTheirOwnInRowsOfThree) {
                                   "Hammer|Ice Staff|Bear Trap|", "toys|", "B|C|-", "blades|", "D|"));
 }
 
-TEST_F(SpawnMenu, ASaveThatIsUnreadableOrHasAHugeIconIsSkippedAndNoNameUpsetsTheRegistry) {
+TEST_F(SpawnMenu, AnUnreadableSaveIsSkippedAHugeIconIsNotShownAndNoNameUpsetsTheRegistry) {
     Launch();
     constexpr int kSide = kMaxPictureSide + 1;
     WriteUnreadable(File("A"));
@@ -89,10 +89,11 @@ TEST_F(SpawnMenu, ASaveThatIsUnreadableOrHasAHugeIconIsSkippedAndNoNameUpsetsThe
     for (int visit = 0; visit < 2; ++visit) {
         play->Scene(scenes::Sandbox);
         play->Tap("Saves");
-        EXPECT_THAT(SaveLabels(), ElementsAre("Copy", "C", "SpawnButtons"));
+        EXPECT_THAT(SaveLabels(), ElementsAre("Copy", "B", "C", "SpawnButtons"));
         EXPECT_EQ(FindAll<SpawnButtonsList>().size(), 1u);
     }
-    EXPECT_TRUE(WasLogged("Broken save: A.jovsave") && WasLogged("Broken save: B.jovsave"));
+    EXPECT_TRUE(WasLogged("Broken save: A.jovsave") && !WasLogged("Broken save: B.jovsave"));
+    EXPECT_EQ(SpawnButtonsList::SaveButtons()->at(1).Icon, GlobalSetting::spawnMenu->plainSaveIcon);
     EXPECT_EQ(SpawnButtonsList::SaveButtons()->back().Icon->texture->Size(), Vec2(2));
 }
 

@@ -1,5 +1,3 @@
-#include "devices/blades/blade_script.h"
-#include "devices/mechanic.h"
 #include "engine/core/world.h"
 #include "engine/physics/joint.h"
 #include "living/head.h"
@@ -22,10 +20,6 @@ namespace {
 
 void RemoveConstrains(const Object& object) {
     for (const Ref<Joint>& joint : object.GetAll<Joint>()) Destroy(joint);
-}
-
-bool CanBeWelded(const Object& root) {
-    return root.Has<Body>() && root.tag != tags::Ragdoll && !root.GetBelow<Mechanic>() && !root.Has<BladeScript>();
 }
 
 void GiveBodyBack(Object& part) {
