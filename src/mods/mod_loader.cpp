@@ -7,6 +7,7 @@
 #include "engine/ui/anchored_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "mods/mod_memory.h"
 #include "mods/mod_reader.h"
 #include "shell/global_setting.h"
 #include "shell/tweens.h"
@@ -83,6 +84,8 @@ Task ModLoader::LoadMods(std::vector<Path> fileInfos) {
         std::optional<ModRecord> record = ReadMod(ModsFolder() / fileName);
         if (!record)
             OnCorruptedFile(fileName, "JSON error", {});
+        else if (const std::string refusal = MemoryRefusal(ModMemory(*record), LoadedModsMemory()); !refusal.empty())
+            OnCorruptedFile(fileName, refusal, {});
         else if (const ModObjectN* current = std::get_if<ModObjectN>(&*record))
             LoadCurrent(fileName, *current);
         else
@@ -108,7 +111,7 @@ void ModLoader::LoadCurrent(const std::string& fileName, const ModObjectN& recor
     Attempt(fileName, "", [&] {
         LoadIcon(record);
         GameReader().Apply(record, *unfinished_);
-        Register(fileName, record);
+        Register(fileName, record, ModMemory(record));
     });
 }
 
@@ -147,7 +150,7 @@ bool ModLoader::LoadCollidersOld(const std::string& fileName, const ModObject& l
 
 bool ModLoader::EndLoadingOld(const std::string& fileName, const ModObject& loadedObject) {
     Log("Converting");
-    return Attempt(fileName, "Broken object data!", [&] { Register(fileName, loadedObject); });
+    return Attempt(fileName, "Broken object data!", [&] { Register(fileName, loadedObject, ModMemory(loadedObject)); });
 }
 
 void ModLoader::BeginTemplate(const std::string& fileName, const ModHeader& header, const Ref<Object>& base) {
@@ -162,7 +165,7 @@ void ModLoader::LoadIcon(const ModHeader& header) {
     icon->sprite = ModReader::ReadIcon(header);
 }
 
-void ModLoader::Register(const std::string& fileName, const ModHeader& header) {
+void ModLoader::Register(const std::string& fileName, const ModHeader& header, std::size_t memory) {
     const Ref<Object> built = std::exchange(unfinished_, {});
     const int page = PageIndex(header.type);
     Log(fmt::format("{} {}", page, header.type));
@@ -178,7 +181,8 @@ void ModLoader::Register(const std::string& fileName, const ModHeader& header) {
                                               .Object = built,
                                               .icon = icon->sprite,
                                               .file = file,
-                                              .fileTime = WriteTime(file)});
+                                              .fileTime = WriteTime(file),
+                                              .memory = memory});
     if (GlobalSetting::spawnMenu) GlobalSetting::spawnMenu->ShowMod(SpawnButtonsList::modedObjects.back());
     Log("Done");
 }
