@@ -1,5 +1,5 @@
 // What eight large living mods cost: the wait for the menu, and the most memory that the game takes in the menu and in
-// a sandbox where one of them is spawned. Each measurement runs in a process of its own, since a process keeps the
+// a sandbox where they are spawned. Each measurement runs in a process of its own, since a process keeps the
 // most memory it ever took as its peak.
 
 #include "engine/platform/desktop.h"
@@ -91,7 +91,7 @@ void Menu(benchmark::State& state) {
     ReportAtMost(state, "median_ms", 1000 * Median(seconds), kMostMenuMilliseconds);
 }
 
-/// The argument is whether the player goes on into a sandbox and spawns one of them.
+/// The argument is whether the player goes on into a sandbox and spawns two of one of them.
 void Peak(benchmark::State& state) {
     const LargeMods mods;
     double megabytes = 0;
@@ -104,7 +104,7 @@ void Peak(benchmark::State& state) {
                 game.Scene(scenes::Sandbox, "Flatgrass");
                 game.WaitUntil([] { return !IsLoadingMods(); }, 60);
                 game.Camera({150, 2}, 4);
-                game.Spawn(SpawnButtonsList::modedObjects.at(0).name, {150, 1});
+                for (const float x : {149.5f, 150.5f}) game.Spawn(SpawnButtonsList::modedObjects.at(0).name, {x, 1});
                 game.Wait(1);
                 game.DrawCalls();
             }
