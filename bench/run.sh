@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 
-(($# > 0)) || set -- humans sandbox loading
+(($# > 0)) || set -- humans sandbox loading mod_memory
 tools/install_packages.sh test
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DJOVRA_TESTS=ON
 cmake --build build --target "${@/#/bench_}"

@@ -22,7 +22,7 @@ TexturePtr SpriteToTexture(const Sprite& sprite) {
     return copy;
 }
 
-/// Layers are only read, so one that is a whole texture needs no copy.
+/// A whole texture is taken as it is: layers are only read, and the live texture is copied before it is painted.
 TexturePtr LayerOf(const SpritePtr& sprite) {
     if (!sprite) return std::make_shared<Texture>(1, 1);
     return sprite->rect.Size() == sprite->texture->Size() ? sprite->texture : SpriteToTexture(*sprite);
@@ -75,7 +75,8 @@ void Pixel::OnStart() {
     if (!firstTexture2D) firstTexture2D = LayerOf(firstSprite);
     if (!secondTexture2D) secondTexture2D = LayerOf(secondSprite);
     if (!thirdTexture2D) thirdTexture2D = LayerOf(thirdSprite);
-    texture = SpriteToTexture(*renderer.sprite);
+    // Most parts are never hurt, and every spawn of a template would otherwise copy all its pictures.
+    texture = LayerOf(renderer.sprite);
     Apply();
 
     controller_ = Get<HumanController>();
@@ -88,12 +89,23 @@ void Pixel::Apply() {
         shown = MakeSprite(texture, {.pixelsPerUnit = PixelsPerUnit()});
 }
 
+Texture& Pixel::EditTexture() {
+    const Ref<SpriteRenderer> renderer = Get<SpriteRenderer>();
+    const bool shown = renderer && renderer->sprite && renderer->sprite->texture == texture;
+    if (texture.use_count() > (shown ? 2 : 1)) {
+        texture = std::make_shared<Texture>(*texture);
+        Apply();
+    }
+    return *texture;
+}
+
 template <class Paint>
 void Pixel::Repaint(Vec2 pos, float radius, float thickness, Paint&& paint) {
     // Before the start, a texture may still be that of the part it was cloned from.
     if (!HasStarted()) return;
     const Vec2 centre = texture->Size() / 2.f + Owner().PointToLocal(pos) * PixelsPerUnit();
     const bool infected = controller_ && controller_->infected;
+    Texture& live = EditTexture();
     for (int x = 0; x < texture->Width(); ++x) {
         for (int y = 0; y < texture->Height(); ++y) {
             const float distance = Distance(Vec2(x, y), centre);
@@ -106,7 +118,7 @@ void Pixel::Repaint(Vec2 pos, float radius, float thickness, Paint&& paint) {
                                                             .distance = distance,
                                                             .falloff = Clamp01(1 - (distance + thickness) / radius),
                                                             .closeness = 1 - distance / radius});
-            if (painted) texture->SetPixel(x, y, *painted);
+            if (painted) live.SetPixel(x, y, *painted);
         }
     }
     Apply();

@@ -13,7 +13,8 @@ class HumanController;
 /// `pos` is a world point; `radius` and `thickness` are in pixels; a `power` above 1 reaches the bone.
 class Pixel : public Component {
 public:
-    TexturePtr texture;     ///< The live picture, copied at the start from the sprite that the part shows then.
+    /// The live picture: at the start the one that the part shows then, which it copies only when it first paints.
+    TexturePtr texture;
     SpritePtr firstSprite;  ///< Skin.
     SpritePtr secondSprite; ///< Flesh.
     SpritePtr thirdSprite;  ///< Bone.
@@ -42,6 +43,8 @@ public:
 
     /// Makes the part show `texture`.
     void Apply();
+    /// `texture`, to paint on. One that something else holds too, as a template's picture, is first copied and shown.
+    Texture& EditTexture();
     /// Turns the pupils white, for good.
     void Blind();
 

@@ -29,13 +29,17 @@ void Pixel::ForEachEyePixel(Visit&& visit) const {
 }
 
 void Pixel::PaintMirroredEye(Vec2i eye, Color color) {
-    if (GlobalSetting::isFoolDay) texture->SetPixel(texture->Width() - 1 - eye.x, texture->Height() - eye.y, color);
+    if (GlobalSetting::isFoolDay)
+        EditTexture().SetPixel(texture->Width() - 1 - eye.x, texture->Height() - eye.y, color);
 }
 
 void Pixel::StartEyes() {
     Every(kBlinkSeconds, kBlinkSeconds, [this] { blinkTick(); });
     if (controller_->health <= 0) return;
-    ForEachEyePixel([&](Vec2i eye) { texture->SetTexel(eye.x, eye.y, firstTexture2D->GetTexel(eye.x, eye.y)); });
+    ForEachEyePixel([&](Vec2i eye) {
+        const Rgba8 open = firstTexture2D->GetTexel(eye.x, eye.y);
+        if (texture->GetTexel(eye.x, eye.y) != open) EditTexture().SetTexel(eye.x, eye.y, open);
+    });
     opened_ = true;
 }
 
@@ -50,7 +54,7 @@ void Pixel::Blink() {
     ForEachEyePixel([&](Vec2i eye) {
         const Color openColor = firstTexture2D->GetPixel(eye.x, eye.y);
         if (!IsNear(texture->GetPixel(eye.x, eye.y), open ? targetColor : openColor)) return;
-        texture->SetPixel(eye.x, eye.y, open ? openColor : targetColor);
+        EditTexture().SetPixel(eye.x, eye.y, open ? openColor : targetColor);
         PaintMirroredEye(eye, open ? kBlack : targetColor);
     });
 }
@@ -60,7 +64,7 @@ void Pixel::Blind() {
     ForEachEyePixel([&](Vec2i eye) {
         if (texture->GetPixel(eye.x, eye.y) != kBlack) return;
         canBlink = false;
-        texture->SetPixel(eye.x, eye.y, kWhite);
+        EditTexture().SetPixel(eye.x, eye.y, kWhite);
         PaintMirroredEye(eye, kWhite);
     });
 }

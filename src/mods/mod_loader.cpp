@@ -7,6 +7,7 @@
 #include "engine/ui/anchored_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "mods/mod_memory.h"
 #include "mods/mod_reader.h"
 #include "shell/global_setting.h"
 #include "shell/tweens.h"
@@ -92,6 +93,8 @@ Task ModLoader::LoadMods(std::vector<Path> fileInfos) {
         std::optional<ModRecord> record = ReadMod(ModsFolder() / fileName);
         if (!record)
             OnCorruptedFile(fileName, "JSON error", {});
+        else if (const std::string refusal = MemoryRefusal(ModMemory(*record), LoadedModsMemory()); !refusal.empty())
+            OnCorruptedFile(fileName, refusal, {});
         else if (const ModObjectN* current = std::get_if<ModObjectN>(&*record))
             LoadCurrent(fileName, *current);
         else
@@ -117,7 +120,7 @@ void ModLoader::LoadCurrent(const std::string& fileName, const ModObjectN& recor
     Attempt(fileName, "", [&] {
         LoadIcon(record);
         GameReader().Apply(record, *unfinished_);
-        Register(fileName, record);
+        Register(fileName, record, ModMemory(record));
     });
 }
 
@@ -156,7 +159,7 @@ bool ModLoader::LoadCollidersOld(const std::string& fileName, const ModObject& l
 
 bool ModLoader::EndLoadingOld(const std::string& fileName, const ModObject& loadedObject) {
     Log("Converting");
-    return Attempt(fileName, "Broken object data!", [&] { Register(fileName, loadedObject); });
+    return Attempt(fileName, "Broken object data!", [&] { Register(fileName, loadedObject, ModMemory(loadedObject)); });
 }
 
 void ModLoader::BeginTemplate(const std::string& fileName, const ModHeader& header, const Ref<Object>& base) {
@@ -171,7 +174,7 @@ void ModLoader::LoadIcon(const ModHeader& header) {
     icon->sprite = ModReader::ReadIcon(header);
 }
 
-void ModLoader::Register(const std::string& fileName, const ModHeader& header) {
+void ModLoader::Register(const std::string& fileName, const ModHeader& header, std::size_t memory) {
     const Ref<Object> built = std::exchange(unfinished_, {});
     const int page = PageIndex(header.type);
     Log(fmt::format("{} {}", page, header.type));
@@ -191,7 +194,8 @@ void ModLoader::Register(const std::string& fileName, const ModHeader& header) {
                                               .icon = icon->sprite,
                                               .file = file,
                                               .fileTime = WriteTime(file),
-                                              .isActivated = header.isActivated});
+                                              .isActivated = header.isActivated,
+                                              .memory = memory});
     if (GlobalSetting::spawnMenu) GlobalSetting::spawnMenu->ShowMod(SpawnButtonsList::modedObjects.back());
     Log("Done");
 }

@@ -22,7 +22,8 @@ void UnloadChangedMods();
 void SwitchMod(const Path& file, bool isActivated);
 
 /// On the main camera: when its scene starts, turns the mod files that are not registered yet into templates in
-/// `SpawnButtonsList::modedObjects`. No frame carries more than one file.
+/// `SpawnButtonsList::modedObjects`. No frame carries more than one file. A mod that would take more memory than the
+/// bounds leave is refused before it is built, and its file stays as it is.
 class ModLoader : public Component {
 public:
     using CorruptedDelegate = Event<float>;
@@ -68,7 +69,7 @@ private:
 
     void BeginTemplate(const std::string& fileName, const ModHeader& header, const Ref<Object>& base);
     void LoadIcon(const ModHeader& header);
-    void Register(const std::string& fileName, const ModHeader& header);
+    void Register(const std::string& fileName, const ModHeader& header, std::size_t memory);
     /// Runs one step of building. When that fails the file is reported, its template destroyed, and this is false.
     bool Attempt(const std::string& fileName, std::string_view reason, const std::function<void()>& step);
 

@@ -10,6 +10,8 @@
 #include "shell/names.h"
 #include "world/objects/properties.h"
 
+#include <unordered_map>
+
 namespace jovra {
 namespace {
 
@@ -19,18 +21,41 @@ constexpr float kLeastPixelsPerUnit = 1;
 /// Wounds are painted in whole pixels per unit, which must fit an `int` with room to spare.
 constexpr float kMaxLivingPixelsPerUnit = 1e6f;
 
-SpritePtr SpriteOrPlaceholder(const Bytes& png, float pixelsPerUnit) {
+TexturePtr TextureOrPlaceholder(const Bytes& png) {
     const TexturePtr texture = DecodeTexture(png, kMaxPictureSide);
-    return MakeSprite(texture ? texture : PlaceholderTexture(), {.pixelsPerUnit = pixelsPerUnit});
+    return texture ? texture : PlaceholderTexture();
+}
+
+void CheckScale(float pixelsPerUnit) {
+    if (!std::isfinite(pixelsPerUnit) || pixelsPerUnit < kLeastPixelsPerUnit)
+        throw CorruptMod("A picture has no usable scale");
+}
+
+TexturePtr ReadTexture(const Bytes& png) {
+    const std::optional<glm::ivec2> size = PictureSize(png);
+    if (size && std::max(size->x, size->y) > kMaxPictureSide) throw CorruptMod("A picture is too large");
+    return TextureOrPlaceholder(png);
 }
 
 SpritePtr ReadSprite(const Bytes& png, float pixelsPerUnit) {
-    if (!std::isfinite(pixelsPerUnit) || pixelsPerUnit < kLeastPixelsPerUnit)
-        throw CorruptMod("A picture has no usable scale");
-    const std::optional<glm::ivec2> size = PictureSize(png);
-    if (size && std::max(size->x, size->y) > kMaxPictureSide) throw CorruptMod("A picture is too large");
-    return SpriteOrPlaceholder(png, pixelsPerUnit);
+    CheckScale(pixelsPerUnit);
+    return MakeSprite(ReadTexture(png), {.pixelsPerUnit = pixelsPerUnit});
 }
+
+/// The pictures of one mod, each decoded once: a part shows the picture of its first layer, and parts and layers may
+/// have the same one. Nothing paints on these; a body part paints on a copy of its own.
+class Pictures {
+public:
+    SpritePtr Read(std::string_view text, float pixelsPerUnit) {
+        CheckScale(pixelsPerUnit);
+        TexturePtr& texture = decoded_[text];
+        if (!texture) texture = ReadTexture(mod_text::AsciiToBytes(text));
+        return MakeSprite(texture, {.pixelsPerUnit = pixelsPerUnit});
+    }
+
+private:
+    std::unordered_map<std::string_view, TexturePtr> decoded_; ///< Keyed by the texts of the record, which outlives it.
+};
 
 void PlaceGrabPoint(const ModPartSettings& part, Properties& properties) {
     Object& object = properties.Owner();
@@ -49,18 +74,18 @@ void ApplyHead(const ModHumanData& human, Head& head) {
     face.targetPixels = human.eyePos;
 }
 
-void ApplyLayers(const ModObjectN& record, std::size_t index, Pixel& pixel) {
+void ApplyLayers(const ModObjectN& record, std::size_t index, Pixel& pixel, Pictures& pictures) {
     const float pixelsPerUnit = record.parts[index].pixelsPerUnit;
     if (pixelsPerUnit < kLeastPixelsPerUnit || pixelsPerUnit > kMaxLivingPixelsPerUnit)
         throw CorruptMod("A body part has no usable scale");
-    const auto layer = [&](const std::string& text) { return ReadSprite(mod_text::AsciiToBytes(text), pixelsPerUnit); };
+    const auto layer = [&](const std::string& text) { return pictures.Read(text, pixelsPerUnit); };
     pixel.pixelsPerUnit = static_cast<int>(pixelsPerUnit);
     pixel.firstSprite = layer(record.parts[index].mainTexture);
     pixel.secondSprite = layer(record.modHuman[0].secondTextures[index]);
     pixel.thirdSprite = layer(record.modHuman[0].thirdTextures[index]);
 }
 
-void ApplyLiving(const ModObjectN& record, Object& object) {
+void ApplyLiving(const ModObjectN& record, Object& object, Pictures& pictures) {
     const Ref<Head> head = object.GetBelow<Head>();
     if (!head || record.modHuman.empty()) throw CorruptMod("A living mod has no head");
     const ModHumanData& human = record.modHuman[0];
@@ -69,27 +94,28 @@ void ApplyLiving(const ModObjectN& record, Object& object) {
     const std::vector<Ref<Pixel>> pixels = object.GetAllBelow<Pixel>();
     if (pixels.size() > std::min({record.parts.size(), human.secondTextures.size(), human.thirdTextures.size()}))
         throw CorruptMod("A living mod lacks body parts");
-    for (std::size_t i = 0; i < pixels.size(); ++i) ApplyLayers(record, i, *pixels[i]);
+    for (std::size_t i = 0; i < pixels.size(); ++i) ApplyLayers(record, i, *pixels[i], pictures);
 }
 
 } // namespace
 
 SpritePtr ModIcon(const ModHeader& header) {
-    return SpriteOrPlaceholder(header.icon, kIconPixelsPerUnit);
+    return MakeSprite(TextureOrPlaceholder(header.icon), {.pixelsPerUnit = kIconPixelsPerUnit});
 }
 
 void ModReader::Apply(const ModObjectN& record, Object& object) const {
     const bool living = record.modType == kLivingMod;
     const std::vector<Ref<Properties>> targets = object.GetAllBelow<Properties>();
     if (record.parts.size() > targets.size()) throw CorruptMod("A mod has too many parts");
+    Pictures pictures;
     for (std::size_t i = 0; i < record.parts.size(); ++i) {
         const ModPart& part = record.parts[i];
         Object& target = targets[i]->Owner();
-        ApplyTexture(part, mod_text::AsciiToBytes(part.mainTexture), target);
+        target.Get<SpriteRenderer>()->sprite = pictures.Read(part.mainTexture, part.pixelsPerUnit);
         ApplyProperties(part, target, living);
         ApplyColliders(part, target);
     }
-    if (living) ApplyLiving(record, object);
+    if (living) ApplyLiving(record, object, pictures);
 }
 
 void ModReader::Apply(const ModObject& record, Object& object) const {

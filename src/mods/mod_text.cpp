@@ -127,6 +127,7 @@ std::vector<std::string> MapToArray(const TexturePtr& mask, bool canGlow) {
 }
 
 TexturePtr ArrayToMap(const std::vector<std::string>& map, const Texture& mainTexture, GlowPaint paint) {
+    if (map.empty()) return std::make_shared<Texture>(1, 1, Rgba8{0, 0, 0, 0}); // Nothing glows, wherever it is read.
     const std::vector<std::int64_t> sums = SumRectangles(map, mainTexture.Width(), mainTexture.Height());
     std::vector<Rgba8> colors(map.size());
     for (Rgba8& color : colors) color = PaintColor(paint);

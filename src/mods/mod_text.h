@@ -26,7 +26,8 @@ enum class GlowPaint {
     Patchwork, ///< Each rectangle in a random colour.
 };
 
-/// The mask that the rectangles make, as large as `mainTexture`. Whatever lies outside is clipped.
+/// The mask that the rectangles make, as large as `mainTexture`. Whatever lies outside is clipped. Without rectangles
+/// it is a single clear pixel, which a material stretches over the whole part as well.
 TexturePtr ArrayToMap(const std::vector<std::string>& map, const Texture& mainTexture,
                       GlowPaint paint = GlowPaint::White);
 

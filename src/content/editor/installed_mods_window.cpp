@@ -18,6 +18,8 @@ Object& ModCard() {
     auto& links = card.Owner().Add<ModButtonLinks>();
     links.icon = ui::AddImage(ui::Flex(ui::AddGroup(card, "Frame")), "Shown", nullptr, {});
     links.text = ui::AddLabel(card, "", {.bold = true, .align = ui::Align::Centre});
+    links.refusal = ui::AddLabel(card, "", {.size = 22, .align = ui::Align::Centre, .wrap = true});
+    links.refusal->color = ui::theme::kDanger;
     links.toggle = ui::AddSwitch(card, "Active");
     links.toggle->onChange.Bind(links, &ModButtonLinks::ChangeActivation);
     return card.Owner();

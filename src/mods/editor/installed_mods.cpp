@@ -3,7 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "mods/mod_loader.h"
+#include "mods/mod_memory.h"
 #include "mods/mod_reader.h"
+#include "world/spawn/spawn_buttons_list.h"
 
 namespace jovra {
 
@@ -18,6 +20,21 @@ Outcome StoreActivation(const Path& file, bool isActivated) {
     return patched ? WriteText(file, *patched) : Outcome{kCorrupted};
 }
 
+bool IsLoaded(const std::string& fileName) {
+    return std::ranges::count(SpawnButtonsList::modedObjects, ModName(fileName), &ModedObject::name) > 0;
+}
+
+/// The loader goes through the files in this same order, and loads those that are not loaded yet while there is room.
+std::string RefusalOf(const Path& file, std::size_t& taken) {
+    if (IsLoaded(file.filename())) return {};
+    const std::optional<ModRecord> record = ReadMod(file);
+    if (!record) return {};
+    const std::size_t memory = ModMemory(*record);
+    std::string refusal = MemoryRefusal(memory, taken);
+    if (refusal.empty()) taken += memory;
+    return refusal;
+}
+
 } // namespace
 
 void GetModsList::GetList() {
@@ -25,6 +42,7 @@ void GetModsList::GetList() {
     for (Object& button : container->Children()) Destroy(button);
     emptyNote->SetActive(true);
 
+    std::size_t taken = LoadedModsMemory();
     for (const Path& file : ListFiles(ModsFolder(), kModExtension)) {
         fileNames.push_back(file.filename().string());
         const std::optional<ModHeader> header = ReadRecord<ModHeader>(file);
@@ -33,6 +51,7 @@ void GetModsList::GetList() {
         ModButtonLinks& links = *Clone(modButton, container).Get<ModButtonLinks>();
         links.fileName = fileNames.back();
         links.text->text = ModName(links.fileName);
+        links.refusal->text = RefusalOf(file, taken);
         links.icon->sprite = ModIcon(*header);
         ui::RectOf(*links.icon).SetSize(Normalized(links.icon->sprite->rect.Size()) * kIconDiagonal);
         emptyNote->SetActive(false);

@@ -12,7 +12,8 @@ public:
     Ref<Object> modButton;
     Ref<Object> emptyNote; ///< Shown while there is nothing to list.
 
-    /// Rebuilds it, leaving out the files that cannot be read.
+    /// Rebuilds it, leaving out the files that cannot be read. A mod that is not loaded yet and for which the next
+    /// loading would find no memory left says so, as the loader would.
     void GetList();
 };
 
@@ -23,6 +24,7 @@ public:
     Ref<ui::Toggle> toggle;
     Ref<ui::Image> icon;
     Ref<ui::Label> text;
+    Ref<ui::Label> refusal; ///< Why the mod will not load, or empty.
 
     /// Changes that one key, and puts the switch back when it cannot.
     void ChangeActivation();

@@ -7,6 +7,7 @@
 #include "mods/editor/mod_menu_global_settings.h"
 #include "mods/editor/stage.h"
 #include "mods/mod_loader.h"
+#include "mods/mod_memory.h"
 #include "mods/mod_reader.h"
 #include "shell/announcer.h"
 #include "shell/names.h"
@@ -175,6 +176,9 @@ ModObjectN ModPacker::Pack() const {
 
 Outcome ModPacker::Write(const ModObjectN& record) const {
     if (!Contains(ModEditor::types, record.type)) return {"Choose a page under Info"};
+    // The mod that this file held gives up its room.
+    if (std::string refusal = MemoryRefusal(ModMemory(record), LoadedModsMemory(ModEditor::fileName)); !refusal.empty())
+        return {std::move(refusal)};
     const std::string text = ToJson(record);
     if (Outcome readable = CheckReadable(text, *objectToConvert); !readable) return readable;
     return WriteText(ModFile(ModEditor::fileName), text);

@@ -36,6 +36,7 @@ struct ModedObject {
     Path file{};
     std::filesystem::file_time_type fileTime{}; ///< When the file that it was built from had been written.
     bool isActivated = true;                    ///< Without a button while it is off.
+    std::size_t memory = 0;                     ///< The bytes of pixels that its template keeps.
 };
 
 /// The spawn registry. Each scene that has a spawn menu or loads mods publishes its pages through one of these, on a

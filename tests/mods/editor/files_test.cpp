@@ -1,6 +1,7 @@
 #include "mods/editor/installed_mods.h"
 #include "mods/editor/mod_packer.h"
 #include "mods/editor/tabs.h"
+#include "mods/mod_memory.h"
 #include "mods/mod_text.h"
 #include "studio.h"
 #include "world/spawn/spawn_buttons_list.h"
@@ -126,6 +127,21 @@ TEST_F(ModFiles, MoreShapesThanTheLoaderTakesAreNotSaved) {
     Tap("Save");
     EXPECT_EQ(Toast(), "Not saved: A part has too many colliders");
     EXPECT_TRUE(ListFiles(ModsFolder()).empty());
+}
+
+TEST_F(ModFiles, AModIsNotSavedWhereTheLoadedModsLeaveItNoRoom) {
+    Install("Buoy");
+    const std::string before = TextOf("Buoy");
+    Edit("Buoy");
+    SpawnButtonsList::modedObjects.push_back({.name = "Elsewhere", .memory = kMostMemoryOfMods - 1000});
+    Replace();
+    EXPECT_TRUE(Toast().starts_with("Not saved: Too large: ") && Toast().ends_with(" that all may take")) << Toast();
+    EXPECT_EQ(TextOf("Buoy"), before);
+
+    SpawnButtonsList::modedObjects.back().memory = 0;
+    Replace();
+    EXPECT_EQ(Toast(), "Saved");
+    EXPECT_EQ(Stored("Buoy").convertVersion, kModVersion);
 }
 
 TEST_F(ModFiles, ClearingTheStageClosesTheTabAndForgetsTheFileData) {

@@ -108,7 +108,7 @@ void BlinkScript::PaintEyes(bool marked) {
         if (!LiesOn(*pixel->texture, point)) continue;
         const Vec2i at(point);
         const Color open = pixel->firstTexture2D->GetPixel(at.x, at.y);
-        pixel->texture->SetPixel(at.x, at.y, marked ? InvertColor(open) : open);
+        pixel->EditTexture().SetPixel(at.x, at.y, marked ? InvertColor(open) : open);
     }
 }
 

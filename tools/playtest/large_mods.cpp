@@ -1,0 +1,65 @@
+#include "playtest/large_mods.h"
+
+#include "engine/render/texture.h"
+#include "mods/mod_files.h"
+#include "mods/mod_text.h"
+
+#include <fmt/core.h>
+
+namespace jovra {
+
+namespace {
+
+/// Bands of two colours that no other picture of the same `seed` has.
+Texture BandedTexture(int side, int seed) {
+    constexpr int kBandRows = 64;
+    const auto channel = [&](int salt) { return static_cast<std::uint8_t>((seed * 37 + salt * 101) % 256); };
+    const Rgba8 first{channel(1), channel(2), channel(3), 255};
+    const Rgba8 second{channel(4), channel(5), static_cast<std::uint8_t>(seed % 256), 255};
+    Texture picture(side, side);
+    const std::span<Rgba8> texels = picture.EditTexels();
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            texels[static_cast<std::size_t>(y * side + x)] =
+                (y / kBandRows + x / kBandRows + seed) % 2 ? first : second;
+    return picture;
+}
+
+std::string BandedPicture(int side, int seed) {
+    return mod_text::TextureToAscii(BandedTexture(side, seed));
+}
+
+} // namespace
+
+void WriteLargeLivingMods(const Path& model, const Path& folder, int count, int side, bool glowing) {
+    ModObjectN large = ReadRecord<ModObjectN>(model).value();
+    ModHumanData& human = large.modHuman.at(0);
+    int seed = 0;
+    for (std::size_t i = 0; i < large.parts.size(); ++i) {
+        ModPart& part = large.parts[i];
+        const float grown = static_cast<float>(side) / static_cast<float>(std::max(part.mainTextureWidth, 1));
+        if (i == 0)
+            for (Vec2& eye : human.eyePos) eye = glm::floor(eye * grown);
+        part.pixelsPerUnit *= grown; // The body keeps its size.
+        part.mainTextureWidth = part.mainTextureHeight = side;
+        part.mainTexture = BandedPicture(side, ++seed);
+        human.secondTextures.at(i) = BandedPicture(side, ++seed);
+        human.thirdTextures.at(i) = BandedPicture(side, ++seed);
+        part.canGlow = glowing;
+        part.glowMap.clear();
+        if (glowing) part.glowMap.push_back("0000" + mod_text::intToHexPair(side - 1) + mod_text::intToHexPair(side));
+    }
+    if (glowing) {
+        large.icon = EncodePng(BandedTexture(side, ++seed));
+        large.iconWidth = large.iconHeight = side;
+    }
+
+    std::filesystem::create_directories(folder);
+    for (int mod = 0; mod < count; ++mod) {
+        large.uniqueId = fmt::format("Large{}", mod);
+        if (!WriteRecord(folder / fmt::format("{}{}", large.uniqueId, kModExtension), large))
+            throw std::runtime_error("The large mods cannot be written");
+    }
+}
+
+} // namespace jovra
