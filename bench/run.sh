@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # bench/run.sh [PROGRAM...]: builds the benchmarks as Release in build/ and prints their figures; needs no display.
-# A PROGRAM is a file of this folder, as in bench/run.sh hitches. Exits with 1 when a figure misses its limit.
-# What the game logs meanwhile goes to build/bench/log.txt.
+# A PROGRAM is a file of this folder, as in bench/run.sh hitches; without one, every program that sets a limit runs.
+# Exits with 1 when a figure misses its limit. What the game logs meanwhile goes to build/bench/log.txt.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 
-(($# > 0)) || set -- humans sandbox loading
+if (($# == 0)); then
+    for source in bench/*.cpp; do
+        if grep -q ReportAtMost "$source"; then set -- "$@" "$(basename "$source" .cpp)"; fi
+    done
+fi
 tools/install_packages.sh test
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DJOVRA_TESTS=ON
 cmake --build build --target "${@/#/bench_}"
