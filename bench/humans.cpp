@@ -13,11 +13,9 @@ namespace jovra {
 namespace {
 
 constexpr double kMostTimesBox2d = 2.5;
-/// How much faster than Box2D's own step the game's part of a frame may grow with the crowd. In instructions the game's
-/// part grows no faster than Box2D's, but its data lie scattered, so it loses more to the processor's cache as the
-/// crowd grows; a game part that did more work for each human in a larger crowd would grow faster still.
-constexpr double kMostGrowthOverBox2d = 1.6;
-/// The same for a crowd's first frames sunk into the ground, which Box2D's contacts dominate.
+/// How much faster than Box2D's own step the game's part of a sunk crowd's first frames, which Box2D's contacts
+/// dominate, may grow in processor time with the crowd. A standing crowd's growth in processor time hangs on what else
+/// fills the processor's cache, so bench/run.sh limits it in instructions.
 constexpr double kMostSunkGrowthOverBox2d = 1.3;
 constexpr double kMostMegabytes = 100;
 constexpr int kMostDrawCalls = 60; ///< With the interface.
@@ -90,10 +88,10 @@ CrowdSeconds SecondsForCrowd(int count) {
 }
 
 /// What a crowd twice as large costs, and beside it how much more Box2D's own step takes for it. An iteration is one
-/// crowd of each size, so that a change in the machine's speed falls on both; the limit is on the growth of the game's
-/// part over that of Box2D's step in the same iteration.
-void ReportDoubling(benchmark::State& state, const std::string& name, int fewer, CrowdSeconds (*secondsFor)(int count),
-                    double mostGrowthOverBox2d) {
+/// crowd of each size, so that a change in the machine's speed falls on both. Returns the growth of the game's part
+/// over that of Box2D's step in the same iteration.
+double ReportDoubling(benchmark::State& state, const std::string& name, int fewer,
+                      CrowdSeconds (*secondsFor)(int count)) {
     std::vector<double> ratios;
     std::vector<double> box2dRatios;
     std::vector<double> gameRatios;
@@ -109,11 +107,12 @@ void ReportDoubling(benchmark::State& state, const std::string& name, int fewer,
     state.counters[name] = Median(ratios);
     state.counters["box2d_alone"] = Median(box2dRatios);
     state.counters["game_alone"] = Median(gameRatios);
-    ReportAtMost(state, "game_over_box2d", Median(gameOverBox2d), mostGrowthOverBox2d);
+    state.counters["game_over_box2d"] = Median(gameOverBox2d);
+    return Median(gameOverBox2d);
 }
 
 void TwiceTheHumans(benchmark::State& state) {
-    ReportDoubling(state, "200_over_100", 100, SecondsForCrowd, kMostGrowthOverBox2d);
+    ReportDoubling(state, "200_over_100", 100, SecondsForCrowd);
 }
 BENCHMARK(TwiceTheHumans)->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -126,7 +125,8 @@ CrowdSeconds SecondsForSunkCrowd(int count) {
 }
 
 void TwiceTheSunkHumans(benchmark::State& state) {
-    ReportDoubling(state, "400_over_200", 200, SecondsForSunkCrowd, kMostSunkGrowthOverBox2d);
+    ReportAtMost(state, "game_over_box2d", ReportDoubling(state, "400_over_200", 200, SecondsForSunkCrowd),
+                 kMostSunkGrowthOverBox2d);
 }
 BENCHMARK(TwiceTheSunkHumans)->Iterations(3)->Unit(benchmark::kMillisecond);
 
