@@ -1,5 +1,7 @@
 // The longest that the game stands still for things that a player does. The time is the worst of the deed itself and of
 // the frames that follow, without drawing; "worst_drawing_ms" is what drawing one of them took the game's own thread.
+// Each has a limit in "worst_ms": a deed that a player does often may stall the game for a few frames, a rare and heavy
+// one for longer.
 
 #include "engine/render/renderer.h"
 #include "measuring.h"
@@ -12,13 +14,22 @@
 namespace jovra {
 namespace {
 
+constexpr double kMostFirstUseMilliseconds = 50;
+constexpr double kMostBombMilliseconds = 1000;
+constexpr double kMostPageMilliseconds = 50;
+constexpr double kMostSaveMilliseconds = 150;
+constexpr double kMostLoadMilliseconds = 100;
+
 class Hitch {
 public:
-    explicit Hitch(benchmark::State& state) : state_(state) { field.DrawCalls(); }
+    Hitch(benchmark::State& state, double mostMilliseconds) : state_(state), mostMilliseconds_(mostMilliseconds) {
+        field.DrawCalls();
+    }
 
     ~Hitch() {
         for ([[maybe_unused]] auto iteration : state_) state_.SetIterationTime(worst_);
         state_.counters["worst_drawing_ms"] = 1000 * worstDrawing_;
+        ReportAtMost(state_, "worst_ms", 1000 * worst_, mostMilliseconds_);
     }
 
     void Measure(const std::function<void()>& deed, int frames = 10) {
@@ -33,6 +44,7 @@ public:
 
 private:
     benchmark::State& state_;
+    double mostMilliseconds_;
     double worst_ = 0;
     double worstDrawing_ = 0;
 };
@@ -46,7 +58,7 @@ void SaveAll(const std::vector<Ref<Object>>& tops) {
 
 /// It comes first, while no drawing, sound or shader has been used yet.
 void FirstUseOfEveryItem(benchmark::State& state) {
-    Hitch hitch(state);
+    Hitch hitch(state, kMostFirstUseMilliseconds);
     for (const Item& item : Items()) {
         std::vector<Ref<Object>> spawned;
         hitch.Measure([&] { spawned = hitch.field.SpawnAll(std::string(item.name), {Field::kMiddle, 1}); }, 2);
@@ -57,7 +69,7 @@ void FirstUseOfEveryItem(benchmark::State& state) {
 }
 
 void HeavyBombAmong30Humans(benchmark::State& state) {
-    Hitch hitch(state);
+    Hitch hitch(state, kMostBombMilliseconds);
     hitch.field.SpawnHumans(30, 0.5f);
     Object& bomb = hitch.field.Spawn("Heavy Bomb", {Field::kMiddle, 3});
     hitch.field.DrawCalls();
@@ -65,7 +77,7 @@ void HeavyBombAmong30Humans(benchmark::State& state) {
 }
 
 void OpeningEveryPage(benchmark::State& state) {
-    Hitch hitch(state);
+    Hitch hitch(state, kMostPageMilliseconds);
     for (const std::string_view page : pages::InOrder) {
         hitch.field.Down(0, std::string(page));
         hitch.Measure([&] { hitch.field.Up(0); });
@@ -73,13 +85,13 @@ void OpeningEveryPage(benchmark::State& state) {
 }
 
 void Saving10Humans(benchmark::State& state) {
-    Hitch hitch(state);
+    Hitch hitch(state, kMostSaveMilliseconds);
     const std::vector<Ref<Object>> humans = hitch.field.SpawnHumans(10);
     hitch.Measure([&] { SaveAll(humans); });
 }
 
 void Loading10Humans(benchmark::State& state) {
-    Hitch hitch(state);
+    Hitch hitch(state, kMostLoadMilliseconds);
     SaveAll(hitch.field.SpawnHumans(10));
     hitch.Measure([&] { hitch.field.SpawnAll("Crowd", {Field::kMiddle, 5}); });
 }

@@ -13,7 +13,10 @@ namespace jovra {
 namespace {
 
 constexpr double kMostTimesBox2d = 2.5;
-constexpr double kMostTimesForDouble = 2.3;
+/// How much faster than Box2D's own step the game's part of a sunk crowd's first frames, which Box2D's contacts
+/// dominate, may grow in processor time with the crowd. A standing crowd's growth in processor time hangs on what else
+/// fills the processor's cache, so bench/run.sh limits it in instructions.
+constexpr double kMostSunkGrowthOverBox2d = 1.3;
 constexpr double kMostMegabytes = 100;
 constexpr int kMostDrawCalls = 60; ///< With the interface.
 constexpr float kSettlingSeconds = 2;
@@ -56,22 +59,25 @@ void StandingHumans(benchmark::State& state) {
 }
 BENCHMARK(StandingHumans)->Arg(100)->Arg(200)->Iterations(600)->Unit(benchmark::kMillisecond);
 
-/// The median processor time of a crowd's frames, and of Box2D's own step in them.
+/// The median processor time of a crowd's frames, of Box2D's own step in them, and of the rest: the game's part.
 struct CrowdSeconds {
     double frames = 0;
     double box2d = 0;
+    double game = 0;
 };
 
 /// Takes `samples` of six frames, which hold five physics steps.
 CrowdSeconds MeasureCrowd(Field& field, int samples) {
     std::vector<double> frames;
     std::vector<double> box2d;
+    std::vector<double> game;
     for (int i = 0; i < samples; ++i) {
         const double solverBefore = GetPhysicsStats().solverSeconds;
         frames.push_back(MeasuredSecondsOf([&] { field.Frames(6); }));
         box2d.push_back(GetPhysicsStats().solverSeconds - solverBefore);
+        game.push_back(frames.back() - box2d.back());
     }
-    return {Median(frames), Median(box2d)};
+    return {Median(frames), Median(box2d), Median(game)};
 }
 
 CrowdSeconds SecondsForCrowd(int count) {
@@ -82,19 +88,27 @@ CrowdSeconds SecondsForCrowd(int count) {
 }
 
 /// What a crowd twice as large costs, and beside it how much more Box2D's own step takes for it. An iteration is one
-/// crowd of each size, so that a change in the machine's speed falls on both.
-void ReportDoubling(benchmark::State& state, const std::string& name, int fewer,
-                    CrowdSeconds (*secondsFor)(int count)) {
+/// crowd of each size, so that a change in the machine's speed falls on both. Returns the growth of the game's part
+/// over that of Box2D's step in the same iteration.
+double ReportDoubling(benchmark::State& state, const std::string& name, int fewer,
+                      CrowdSeconds (*secondsFor)(int count)) {
     std::vector<double> ratios;
     std::vector<double> box2dRatios;
+    std::vector<double> gameRatios;
+    std::vector<double> gameOverBox2d;
     for ([[maybe_unused]] auto iteration : state) {
         const CrowdSeconds before = secondsFor(fewer);
         const CrowdSeconds after = secondsFor(2 * fewer);
         ratios.push_back(after.frames / before.frames);
         box2dRatios.push_back(after.box2d / before.box2d);
+        gameRatios.push_back(after.game / before.game);
+        gameOverBox2d.push_back(gameRatios.back() / box2dRatios.back());
     }
+    state.counters[name] = Median(ratios);
     state.counters["box2d_alone"] = Median(box2dRatios);
-    ReportAtMost(state, name, Median(ratios), kMostTimesForDouble);
+    state.counters["game_alone"] = Median(gameRatios);
+    state.counters["game_over_box2d"] = Median(gameOverBox2d);
+    return Median(gameOverBox2d);
 }
 
 void TwiceTheHumans(benchmark::State& state) {
@@ -111,7 +125,8 @@ CrowdSeconds SecondsForSunkCrowd(int count) {
 }
 
 void TwiceTheSunkHumans(benchmark::State& state) {
-    ReportDoubling(state, "400_over_200", 200, SecondsForSunkCrowd);
+    ReportAtMost(state, "game_over_box2d", ReportDoubling(state, "400_over_200", 200, SecondsForSunkCrowd),
+                 kMostSunkGrowthOverBox2d);
 }
 BENCHMARK(TwiceTheSunkHumans)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,8 @@
 #include "rig.h"
 
+#include "devices/gates/gate_editor.h"
 #include "engine/core/log.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene_painting.h"
 #include "living/human_controller.h"
@@ -11,11 +13,27 @@
 #include "storage/save_system.h"
 #include "world/controls/camera_movement_for_phone.h"
 #include "world/controls/undo_behaviour.h"
+#include "world/joints/constraint_tool_id.h"
+#include "world/spawn/spawn_buttons_list.h"
 #include "world/spawn/spawn_menu_sorting.h"
 
 #include <fstream>
 
 namespace jovra {
+
+std::vector<std::size_t> IndexedTableSizes() {
+    static const std::vector<std::size_t> sizes = [] {
+        Rig::Shared(); // The tables are filled when the game starts.
+        return std::vector<std::size_t>{
+            GlobalSetting::saveSystem->objectsIDs.size(),
+            GlobalVSEditor::gateIDs.size(),
+            SpawnButtonsList::spawnButtonList.size(),
+            static_cast<std::size_t>(kLayerCount),
+            static_cast<std::size_t>(ConstraintToolId::ActivationWire) + 1,
+        };
+    }();
+    return sizes;
+}
 
 Rig& Rig::Shared() {
     static Rig rig;

@@ -29,4 +29,7 @@ private:
     std::vector<Ref<Object>> scenery_;
 };
 
+/// The sizes of the game's tables that files refer into by index, such as the templates.
+std::vector<std::size_t> IndexedTableSizes();
+
 } // namespace jovra

@@ -47,9 +47,16 @@ TEST_F(Injury, EachKindOfHitTakesItsToll) {
         EXPECT_GT(MarkedPixels(human[kThighFront]), 10);
 
         human[kHead].MakeImmortal();
+        const HumanController& middle = human[kMiddleBody];
+        const int marked = MarkedPixels(middle);
+        const int bleedings = Bleedings();
         weapon.strike(human[kMiddleBody], 30000);
+        EXPECT_EQ(middle.woundCount, 0) << "an immortal part takes no wound";
+        EXPECT_EQ(middle.damageTicker, 0);
         world.RunFor(0.05f);
         EXPECT_EQ(human.Alive(), 14);
+        EXPECT_EQ(MarkedPixels(middle), marked);
+        EXPECT_EQ(Bleedings(), bleedings);
     }
 }
 

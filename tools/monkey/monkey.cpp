@@ -107,6 +107,8 @@ constexpr float kSettlingSeconds = 30;
 /// allocator's own slack.
 constexpr std::size_t kSlackBytes = 4u << 20;
 constexpr std::size_t kBytesPerSave = 1u << 20;
+/// The share of moves that may miss their control.
+constexpr double kMostMissed = 0.1;
 
 class Monkey {
 public:
@@ -126,8 +128,15 @@ public:
             // However short the game, what clearing leaves is counted once.
             if (InSandbox() && !entered_) Try("last clearing", [&] { ClearEverything(false); });
             if (auto fault = Check()) return fault;
+            // A driver that mostly misses plays too little of the game to vouch for it.
+            if (static_cast<double>(misses_) > kMostMissed * static_cast<double>(moves_))
+                return fmt::format("{} of {} moves missed", misses_, moves_);
         } catch (const Unsound& unsound) {
             return unsound.what();
+        } catch (const CannotCarryOut&) {
+            throw;
+        } catch (const std::exception& error) {
+            return fmt::format("the game threw: {}", error.what());
         }
         return std::nullopt;
     }
@@ -186,16 +195,19 @@ private:
             if (!shots.empty()) game_.Shot(fmt::format("{}/{:04}.png", shots, moves_));
         } catch (const Unsound&) {
             throw;
-        } catch (const std::runtime_error& missed) {
+        } catch (const CannotCarryOut& missed) {
+            ++misses_;
             ++counts_["(missed)"];
             if (verbose) std::cerr << fmt::format("{:.1f} {}: missed: {}\n", Time().realNow, name, missed.what());
             if (!shots.empty()) game_.Shot(fmt::format("{}/{:04}-missed.png", shots, moves_));
             for (int finger : {0, 1}) try {
                     game_.Up(finger);
-                } catch (const std::runtime_error&) {
+                } catch (const CannotCarryOut&) {
                 }
             // Like a player, it looks for a way out of whatever is in front.
             TapIfShown(Pick(kWaysOut));
+        } catch (const std::exception& error) {
+            throw Unsound(fmt::format("{}: the game threw: {}", name, error.what()));
         }
     }
 
@@ -203,7 +215,7 @@ private:
     void TapIfShown(const std::string& control) {
         try {
             if (game_.Shows(control)) game_.Tap(control);
-        } catch (const std::runtime_error&) {
+        } catch (const CannotCarryOut&) {
         }
     }
 
@@ -424,7 +436,7 @@ private:
     Census start_;
     std::size_t saves_ = 0, savesAtStart_ = 0;
     double mostGrowth_ = 0; ///< Of the memory held after a clearing, over that held after the first, in bytes.
-    std::size_t moves_ = 0, visits_ = 0, clearingsChecked_ = 0;
+    std::size_t moves_ = 0, misses_ = 0, visits_ = 0, clearingsChecked_ = 0;
     std::vector<std::string> savedNames_;
     std::map<std::string, int> counts_;
 };

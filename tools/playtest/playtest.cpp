@@ -24,7 +24,7 @@ constexpr float kFramesPerSecond = 60;
 
 template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
-    throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
+    throw CannotCarryOut(fmt::format(format, std::forward<Args>(args)...));
 }
 
 int FramesIn(float seconds) {

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/io/folders.h"
 
+#include <stdexcept>
 #include <variant>
 
 namespace jovra {
@@ -28,6 +29,12 @@ struct Place {
     std::variant<Vec2, Pixels, Ref<Object>, std::string> where;
 };
 
+/// The driver's own failure: a control, item or object that is not there to be used. Whatever else is thrown came
+/// from the game.
+struct CannotCarryOut : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 struct PlaytestOptions {
     FolderSet folders{}; ///< Those left empty are fresh temporary ones. Reuse a `data` folder to test a restart.
     GameOptions game{};
@@ -37,7 +44,7 @@ struct PlaytestOptions {
 };
 
 /// Plays the real game with real touches, without a display, at 60 frames a second of a virtual clock. It starts in the
-/// main menu. What cannot be carried out throws a `std::runtime_error`.
+/// main menu. What cannot be carried out throws a `CannotCarryOut`.
 class Playtest {
 public:
     explicit Playtest(const PlaytestOptions& options = {});

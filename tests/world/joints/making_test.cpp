@@ -116,6 +116,40 @@ TEST_P(EachJoint, IsDeletedAloneAndBreaksUnderAHeavyLoadOnlyIfBreakable) {
     EXPECT_EQ(TimesPlayed("joints/snap_rope") + TimesPlayed("joints/snap_metal"), breakable ? 1u : 0u);
 }
 
+TEST_P(EachJoint, GivesWayAsItsKindOfHoldDoes) {
+    // Held by its middle to the world above it, the plank is thrown away from that point and then towards it.
+    struct Give {
+        bool further, closer;
+    };
+    const auto give = [](Hold hold) {
+        switch (hold) {
+        case Hold::Slack: return Give{false, true};
+        case Hold::Springy: return Give{true, true};
+        default: return Give{false, false};
+        }
+    };
+    const Give expected = give(GetParam().hold);
+    const Ref<Object> plank = Floating("Plank", {50, 4.5f});
+    const Vec2 to = GetParam().hold == Hold::Pivot ? plank->Position() : Vec2(50, 6.1f);
+    Join(GetParam().tool, plank->Position(), to);
+    ASSERT_EQ(RecordsOf(plank).size(), 1u);
+    const float length = Distance(plank->Position(), to);
+
+    const auto reach = [&](float speed, auto beyond) {
+        plank->Get<Body>()->SetVelocity({0, speed});
+        float most = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            game.Frames(1);
+            most = std::max(most, beyond(Distance(plank->Position(), to)));
+        }
+        return most;
+    };
+    const float stretch = reach(-6, [&](float at) { return at - length; });
+    const float squeeze = reach(6, [&](float at) { return length - at; });
+    EXPECT_EQ(stretch > 0.05f, expected.further) << "stretched by " << stretch;
+    EXPECT_EQ(squeeze > 0.05f, expected.closer) << "squeezed by " << squeeze;
+}
+
 INSTANTIATE_TEST_SUITE_P(Tools, EachJoint, testing::ValuesIn(kJoints), [](const auto& test) {
     std::string name = test.param.tool;
     std::replace(name.begin(), name.end(), ' ', '_');

@@ -48,8 +48,10 @@ TEST_F(BreakableTest, DamageCountsOnlyWhileItIsBreakable) {
     EXPECT_EQ(breaks, 0);
 
     plate->Send(messages::Hit, 1.f);
-    breakable.Break(false);
     EXPECT_EQ(breaks, 1);
+    RunFrame();
+    EXPECT_FALSE(plate);
+    EXPECT_FALSE(FindTagged(tags::Gib).empty());
 }
 
 TEST_F(BreakableTest, PiecesKeepItsMotionHeatAndUndoStepAndFlyOutward) {
