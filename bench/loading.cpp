@@ -7,9 +7,6 @@
 #include "scenes.h"
 #include "shell/scene_change.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace jovra {
 namespace {
 
@@ -19,23 +16,6 @@ constexpr int kCopiesInstalled = 10;
 
 /// What it took to load the program and its libraries, which a forked process is spared.
 const double kSecondsBeforeMain = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-
-/// Not a number when the process fails.
-double InNewProcess(const std::function<double()>& measure) {
-    std::array<int, 2> ends{};
-    double result = std::nan("");
-    if (pipe(ends.data()) != 0) return result;
-    const pid_t child = fork();
-    if (child == 0) {
-        result = measure();
-        _exit(write(ends[1], &result, sizeof result) != sizeof result);
-    }
-    close(ends[1]);
-    if (read(ends[0], &result, sizeof result) != sizeof result) result = std::nan("");
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
-    return result;
-}
 
 /// Fills a data folder with copies of the saves and mods of the tests: 40 saves and 30 mods.
 void InstallSavesAndMods(const Path& data) {

@@ -6,8 +6,13 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <cmath>
+#include <functional>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -36,6 +41,24 @@ double WallSecondsOf(Work&& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Runs `measure` in a forked process, whose peak of memory and loaded drawings are its own. Not a number when the
+/// process fails.
+inline double InNewProcess(const std::function<double()>& measure) {
+    std::array<int, 2> ends{};
+    double result = std::nan("");
+    if (pipe(ends.data()) != 0) return result;
+    const pid_t child = fork();
+    if (child == 0) {
+        result = measure();
+        _exit(write(ends[1], &result, sizeof result) != sizeof result);
+    }
+    close(ends[1]);
+    if (read(ends[0], &result, sizeof result) != sizeof result) result = std::nan("");
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return result;
 }
 
 inline double Median(std::vector<double> values) {

@@ -13,9 +13,6 @@
 #include "shell/scene_change.h"
 #include "world/spawn/spawn_buttons_list.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
 
 namespace jovra {
@@ -24,23 +21,6 @@ namespace {
 constexpr int kLargeMods = 8;
 constexpr double kMostMenuMilliseconds = 1000;
 constexpr double kMostMegabytes = 1024;
-
-/// Not a number when the process fails.
-double InNewProcess(const std::function<double()>& measure) {
-    std::array<int, 2> ends{};
-    double result = std::nan("");
-    if (pipe(ends.data()) != 0) return result;
-    const pid_t child = fork();
-    if (child == 0) {
-        result = measure();
-        _exit(write(ends[1], &result, sizeof result) != sizeof result);
-    }
-    close(ends[1]);
-    if (read(ends[0], &result, sizeof result) != sizeof result) result = std::nan("");
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
-    return result;
-}
 
 /// The most resident memory that this process has had, in megabytes.
 double PeakMegabytes() {

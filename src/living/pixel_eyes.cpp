@@ -35,6 +35,8 @@ void Pixel::PaintMirroredEye(Vec2i eye, Color color) {
 
 void Pixel::StartEyes() {
     Every(kBlinkSeconds, kBlinkSeconds, [this] { blinkTick(); });
+    // A face that blinks is soon painted on, so it takes its own picture now rather than in a frame at rest.
+    if (canBlink && !targetPixels.empty()) EditTexture();
     if (controller_->health <= 0) return;
     ForEachEyePixel([&](Vec2i eye) {
         const Rgba8 open = firstTexture2D->GetTexel(eye.x, eye.y);

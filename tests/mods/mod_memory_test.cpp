@@ -75,19 +75,22 @@ TEST_F(ModMemoryBound, EachPictureIsHeldOnceAndTheBoundCountsWhatIsHeld) {
     EXPECT_EQ(alike.memory, HeldMemory(alike));
 
     const std::vector<Ref<Pixel>> models = large.Object->GetAllBelow<Pixel>(Search::All);
-    const std::uint64_t unpainted = models[0]->firstSprite->texture->Revision();
+    const std::uint64_t unpainted = models[1]->firstSprite->texture->Revision();
     play->Scene(scenes::Sandbox, "Default");
     const std::vector<Ref<Pixel>> parts = play->Spawn("Large0", {20, 1}).GetAllBelow<Pixel>();
     ASSERT_EQ(parts.size(), models.size());
-    for (std::size_t i = 0; i < parts.size(); ++i)
+    ASSERT_TRUE(parts[0]->canBlink);
+    // A face that blinks takes its own copy as it starts, so that its blinking allocates nothing at rest.
+    EXPECT_NE(parts[0]->texture, models[0]->firstSprite->texture);
+    for (std::size_t i = 1; i < parts.size(); ++i)
         EXPECT_EQ(parts[i]->texture, models[i]->firstSprite->texture) << "part " << i << " is unhurt and shares it";
 
-    Pixel& head = *parts[0];
-    head.Hit(head.Owner().Position(), 2, kSide, 0);
-    EXPECT_NE(head.texture, models[0]->firstSprite->texture);
-    EXPECT_EQ(head.Get<SpriteRenderer>()->sprite->texture, head.texture);
-    EXPECT_EQ(models[0]->firstSprite->texture->Revision(), unpainted) << "a wound is painted on the part's own copy";
-    EXPECT_EQ(parts[1]->texture, models[1]->firstSprite->texture);
+    Pixel& limb = *parts[1];
+    limb.Hit(limb.Owner().Position(), 2, kSide, 0);
+    EXPECT_NE(limb.texture, models[1]->firstSprite->texture);
+    EXPECT_EQ(limb.Get<SpriteRenderer>()->sprite->texture, limb.texture);
+    EXPECT_EQ(models[1]->firstSprite->texture->Revision(), unpainted) << "a wound is painted on the part's own copy";
+    EXPECT_EQ(parts[2]->texture, models[2]->firstSprite->texture);
 }
 
 TEST_F(ModMemoryBound, AModBeyondTheBoundIsNamedWithTheReasonAndItsFileIsKept) {
