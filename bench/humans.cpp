@@ -13,7 +13,7 @@ namespace jovra {
 namespace {
 
 constexpr double kMostTimesBox2d = 2.5;
-/// How much faster than Box2D's own step the game's part of a sunk crowd's first frames, which Box2D's contacts
+/// How much faster than Box2D's own step the game's share of a sunk crowd's first frames, which Box2D's contacts
 /// dominate, may grow in processor time with the crowd. A standing crowd's growth in processor time hangs on what else
 /// fills the processor's cache, so bench/run.sh limits it in instructions.
 constexpr double kMostSunkGrowthOverBox2d = 1.3;
@@ -59,7 +59,7 @@ void StandingHumans(benchmark::State& state) {
 }
 BENCHMARK(StandingHumans)->Arg(100)->Arg(200)->Iterations(600)->Unit(benchmark::kMillisecond);
 
-/// The median processor time of a crowd's frames, of Box2D's own step in them, and of the rest: the game's part.
+/// The median processor time of a crowd's frames, of Box2D's own step in them, and of the rest: the game's share.
 struct CrowdSeconds {
     double frames = 0;
     double box2d = 0;
@@ -88,7 +88,7 @@ CrowdSeconds SecondsForCrowd(int count) {
 }
 
 /// What a crowd twice as large costs, and beside it how much more Box2D's own step takes for it. An iteration is one
-/// crowd of each size, so that a change in the machine's speed falls on both. Returns the growth of the game's part
+/// crowd of each size, so that a change in the machine's speed falls on both. Returns the growth of the game's share
 /// over that of Box2D's step in the same iteration.
 double ReportDoubling(benchmark::State& state, const std::string& name, int fewer,
                       CrowdSeconds (*secondsFor)(int count)) {

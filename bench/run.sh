@@ -18,7 +18,7 @@ for program in "$@"; do "build/bench/bench_$program"; done 2>build/bench/log.txt
 
 # In processor time a crowd twice as large costs far more than twice as much, by how much depending on what else fills the
 # processor's cache, and the game's scattered data more than Box2D's. So the doubling of standing humans is limited in
-# instructions, which nothing else moves: the game's part (all but Box2D's step) may grow at most 5 % faster than Box2D's
+# instructions, which nothing else moves: the game's share (all but Box2D's step) may grow at most 5 % faster than Box2D's
 # own step does in the same count.
 instructions() { # FILE TEXT: the inclusive count of the first line of the annotation that holds TEXT
     callgrind_annotate --inclusive=yes "$1" | awk -v text="$2" 'index($0, text) { gsub(",", "", $1); print $1; exit }'
@@ -36,8 +36,8 @@ if [[ " $* " == *" humans "* ]]; then
         -v t2="$(instructions build/bench/humans-200.callgrind 'PROGRAM TOTALS')" \
         -v b2="$(instructions build/bench/humans-200.callgrind b2World::Step)" 'BEGIN {
             game = (t2 - b2) / (t1 - b1); box2d = b2 / b1
-            printf "StandingHumans 200 over 100 in instructions: game part %.3f times, Box2D step %.3f times", game, box2d
-            if (!(game <= 1.05 * box2d)) printf " MISSED: the game part grows faster than Box2D step"
+            printf "StandingHumans 200 over 100 in instructions: game share %.3f times, Box2D step %.3f times", game, box2d
+            if (!(game <= 1.05 * box2d)) printf " MISSED: the game share grows faster than Box2D step"
             print ""
         }' | tee -a build/bench/figures.txt
 fi

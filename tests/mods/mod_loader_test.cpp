@@ -5,9 +5,9 @@
 #include "engine/ui/label.h"
 #include "living/head.h"
 #include "living/pixel.h"
+#include "loading_bench.h"
 #include "mods/mod_loader.h"
 #include "mods/mod_reader.h"
-#include "storage/workbench.h"
 #include "world/spawn/spawn_buttons_list.h"
 
 #include <gmock/gmock.h>
@@ -18,15 +18,8 @@ namespace {
 using testing::ElementsAre;
 
 /// The mods in tests/data were written without the game's writer. They must load for good.
-class ModLoading : public Workbench {
+class ModLoading : public LoadingBench {
 protected:
-    static ModLoader& Loader() { return *GlobalSetting::mainCamera->Get<ModLoader>(); }
-    static const std::vector<ModedObject>& Mods() { return SpawnButtonsList::modedObjects; }
-
-    void FinishLoading() {
-        ASSERT_TRUE(play->WaitUntil([] { return !Loader().IsLoading(); }, 10));
-    }
-
     static std::string Text(const std::string& name) {
         return ReadText(Path(JOVRA_TEST_DATA) / "Mods" / (name + kModExtension)).value();
     }

@@ -1,11 +1,11 @@
 #include "engine/io/picture.h"
 #include "engine/ui/label.h"
 #include "living/pixel.h"
+#include "loading_bench.h"
 #include "mods/editor/installed_mods.h"
 #include "mods/mod_loader.h"
 #include "mods/mod_memory.h"
 #include "playtest/large_mods.h"
-#include "storage/workbench.h"
 #include "world/spawn/spawn_buttons_list.h"
 
 #include <gmock/gmock.h>
@@ -17,15 +17,8 @@ namespace {
 
 constexpr std::size_t kMiB = 1 << 20;
 
-class ModMemoryBound : public Workbench {
+class ModMemoryBound : public LoadingBench {
 protected:
-    static ModLoader& Loader() { return *GlobalSetting::mainCamera->Get<ModLoader>(); }
-    static const std::vector<ModedObject>& Mods() { return SpawnButtonsList::modedObjects; }
-
-    void FinishLoading() {
-        ASSERT_TRUE(play->WaitUntil([] { return !Loader().IsLoading(); }, 60));
-    }
-
     void WriteLarge(int count, int side, bool glowing = false) {
         WriteLargeLivingMods(Path(JOVRA_TEST_DATA) / "Mods/Robot.jovmod", data / "Mods", count, side, glowing);
     }
@@ -63,7 +56,7 @@ TEST_F(ModMemoryBound, EachPictureIsHeldOnceAndTheBoundCountsWhatIsHeld) {
     same.parts[1].canGlow = true; // With no rectangles: it glows nowhere.
     ASSERT_TRUE(WriteRecord(data / "Mods/Same.jovmod", same));
     Launch();
-    FinishLoading();
+    FinishLoading(60);
     ASSERT_EQ(Mods().size(), 2u);
 
     const ModedObject& large = Registered("Large0");
@@ -98,7 +91,7 @@ TEST_F(ModMemoryBound, AModBeyondTheBoundIsNamedWithTheReasonAndItsFileIsKept) {
     std::vector<std::string> before;
     for (const Path& file : ListFiles(data / "Mods")) before.push_back(ReadText(file).value());
     Launch();
-    FinishLoading();
+    FinishLoading(60);
 
     ASSERT_EQ(Mods().size(), 3u);
     EXPECT_LE(LoadedModsMemory(), kMostMemoryOfMods);
@@ -115,7 +108,7 @@ TEST_F(ModMemoryBound, AModBeyondTheBoundIsNamedWithTheReasonAndItsFileIsKept) {
         EXPECT_EQ(entry->refusal->text, entry->fileName == refused ? reason : "") << entry->fileName;
 
     play->Scene(scenes::Sandbox, "Default");
-    FinishLoading();
+    FinishLoading(60);
     EXPECT_EQ(Mods().size(), 3u);
     Object& human = play->Spawn(Mods()[0].name, {20, 1});
     play->Wait(1);
@@ -128,7 +121,7 @@ TEST_F(ModMemoryBound, AModBeyondTheBoundIsNamedWithTheReasonAndItsFileIsKept) {
 TEST_F(ModMemoryBound, TheLargestModThatCanBeMadeLoadsAndSpawnsOnItsOwn) {
     WriteLarge(1, kMaxPictureSide, true);
     Enter();
-    FinishLoading();
+    FinishLoading(60);
     ASSERT_EQ(Mods().size(), 1u);
     EXPECT_EQ(Mods()[0].memory, 14 * 4 * 4 * kMiB + 4 * kMiB);
     EXPECT_EQ(Mods()[0].memory, kMostMemoryOfAMod);
