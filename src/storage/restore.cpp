@@ -2,6 +2,7 @@
 
 #include "devices/mechanic.h"
 #include "engine/core/world.h"
+#include "engine/io/picture.h"
 #include "engine/physics/joint.h"
 #include "engine/render/sprite_renderer.h"
 #include "living/animation_controller.h"
@@ -124,15 +125,20 @@ std::vector<Ref<Object>> HumanRestorer::Restore(HumanController& part, const Hum
     return pieces;
 }
 
-// A part whose picture cannot be used keeps the skin of its template.
+// A part whose picture cannot be used keeps the skin of its template. The game writes a skin at the size of the part's
+// own picture, so one of another size comes from elsewhere, and is refused before it is decoded.
 void HumanRestorer::RestoreSkin(HumanController& part, const HumanData& data) {
-    if (skinPixels_ > kMaxSkinPixelsOfALoad) return;
     SpritePtr& shown = part.Get<SpriteRenderer>()->sprite;
     const Bytes png = versionId_ == 0 ? data.texture : save_text::AsciiToBytes(data.textureOPT);
-    if (const SpritePtr skin = TextureToSprite(png, shown->pixelsPerUnit)) {
-        skinPixels_ += std::ssize(skin->texture->Texels());
-        shown = skin;
+    const std::optional<glm::ivec2> size = PictureSize(png);
+    const bool fits = size && Vec2(*size) == shown->rect.Size() && skinPixels_ <= kMaxSkinPixelsOfALoad;
+    const SpritePtr skin = fits ? TextureToSprite(png, shown->pixelsPerUnit) : nullptr;
+    if (!skin) {
+        ++unusedSkins_;
+        return;
     }
+    skinPixels_ += std::ssize(skin->texture->Texels());
+    shown = skin;
 }
 
 Ref<Object> HumanRestorer::PutOn(HumanController& part, int templateId) const {

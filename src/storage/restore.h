@@ -31,6 +31,8 @@ public:
 
     /// Returns the pieces of clothing that it put on.
     std::vector<Ref<Object>> Restore(HumanController& part, const HumanData& data);
+    /// How many parts kept their template's skin, as the file's did not fit them.
+    int UnusedSkins() const { return unusedSkins_; }
 
 private:
     void RestoreSkin(HumanController& part, const HumanData& data);
@@ -39,6 +41,7 @@ private:
     int versionId_;
     std::span<const Ref<Object>> templates_;
     std::int64_t skinPixels_ = 0; ///< Decoded so far.
+    int unusedSkins_ = 0;
 };
 
 /// The template with that id; none when there is no such template.

@@ -19,6 +19,7 @@ public:
 
     /// The parts of the templates that the file does not hold. They are switched off, for the caller to destroy.
     const std::vector<Ref<Object>>& RemovalList() const { return removalList_; }
+    int UnusedSkins() const { return humans_.UnusedSkins(); }
 
 private:
     /// What an object index names. A record that was skipped keeps its slot, so that the later ones stay true.

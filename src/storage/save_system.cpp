@@ -101,6 +101,7 @@ Ref<Object> SaveSystem::Load(const std::string& name, bool mustBeDestroyed, Vec3
         return refuse("Broken save: " + name);
     }
     if (!localLoadPreview) {
+        if (loader.UnusedSkins() > 0) announcer->Failure(name + ": skins that do not fit are left out");
         loader.RestoreHolds();
         for (const SavedLink& link : loader.Links()) AddConstraint(link, isFlipped, Vec2(loadPosition));
         Run(ForgetPendingLinks());

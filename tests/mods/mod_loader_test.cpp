@@ -80,6 +80,8 @@ TEST_F(ModLoading, EachKindBecomesAButtonSpawnsCollidesAndGoesThroughASaveWhenev
 
         SetPaused(true);
         tops[2]->GetBelow<Pixel>()->canBlink = false;
+        HumanController& chest = PartOf(tops[2], "UpperBody");
+        chest.Hit(chest.Owner().Position(), 150, 0);
         const Likeness original(tops);
         Save(tops);
         EnterPaused();

@@ -138,6 +138,36 @@ TEST_F(DamagedSave, ValuesThatDoNotFitAHumanAreLeftAsTheTemplateHasThem) {
     }
 }
 
+// Only a skin of the size of its part's picture can have been written by the game. One of any other size came from
+// elsewhere: at 1024 x 1024 a few hundred would take gigabytes, and would cover the screen.
+TEST_F(DamagedSave, SkinsThatDoNotFitTheirPartsAreLeftOutAndToldOnce) {
+    Object& stranger = play->Spawn("Human", kHere);
+    Object& wounded = play->Spawn("Human", kHere + Vec2(3, 0));
+    HumanController& chest = PartOf(wounded, "UpperBody");
+    chest.Hit(chest.Owner().Position(), 150, 0);
+    const Likeness original({stranger, wounded});
+    const std::string huge =
+        save_text::BytesToAscii(EncodePng(Texture(kMaxPictureSide, kMaxPictureSide, {200, 40, 40, 255})));
+    const std::string small = save_text::BytesToAscii(EncodePng(Texture(3, 5, {40, 200, 40, 255})));
+    Save({stranger, wounded});
+    Tamper([&](EntryList& file) {
+        ASSERT_EQ(file.size(), 2u);
+        for (SaveObjectChild& part : file[0].saveObjectChildren) part.humanData.at(0).textureOPT = huge;
+        file[1].saveObjectChildren.at(9).humanData.at(0).textureOPT = small;
+    });
+    const auto told = [] {
+        return std::ranges::count_if(LogLines(), [](const std::string& line) {
+            return line.find("Work.jovsave: skins that do not fit") != std::string::npos;
+        });
+    };
+    ClearLog();
+    Preview();
+    EXPECT_EQ(told(), 0) << "dragging the button told it";
+    const Objects copy = Load();
+    EXPECT_TRUE(Likeness(copy).Matches(original));
+    EXPECT_EQ(told(), 1);
+}
+
 // Held rigidly from afar, a thing is a long lever: the solver flings both ends about, and the bodies it sweeps past
 // by the hundred make every step crawl.
 TEST_F(DamagedSave, AHandHoldsOnlyWhatIsInIt) {

@@ -118,16 +118,21 @@ TEST_F(LastingFormat, TheCommittedSavesLoad) {
     EXPECT_EQ(machines.size(), 19u);
     EXPECT_EQ(links(machines), 1u);
     EXPECT_FALSE(WasLogged("Invalid child object"));
+    EXPECT_FALSE(WasLogged("skins that do not fit"));
 }
 
 TEST_F(LastingFormat, TheFirstVersionHoldsItsSkinsAsBytes) {
     EnterPaused();
-    Save({play->Spawn("Human", kHere)});
+    Object& human = play->Spawn("Human", kHere);
+    const Vec2 size = human.Find("UpperBody")->Get<SpriteRenderer>()->sprite->texture->Size();
+    constexpr Rgba8 kPainted{10, 20, 30, 255};
+    Save({human});
     SaveObjectDataContainer file = ReadRecord<SaveObjectDataContainer>(File()).value();
     file.versionId = 0;
-    file.saveObjectContainers[0].saveObjectChildren[1].humanData[0].texture = EncodePng(Texture(3, 5));
+    file.saveObjectContainers[0].saveObjectChildren[1].humanData[0].texture =
+        EncodePng(Texture(static_cast<int>(size.x), static_cast<int>(size.y), kPainted));
     ASSERT_TRUE(WriteRecord(File(), file));
-    EXPECT_EQ(Load().at(0)->Find("UpperBody")->Get<SpriteRenderer>()->sprite->texture->Size(), Vec2(3, 5));
+    EXPECT_EQ(Load().at(0)->Find("UpperBody")->Get<SpriteRenderer>()->sprite->texture->GetTexel(2, 3), kPainted);
 }
 
 } // namespace

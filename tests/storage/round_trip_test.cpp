@@ -55,11 +55,12 @@ protected:
         part.Hit(part.Owner().Position(), 0);
     }
 
-    /// Wounded, dressed, bandaged and splinted, sitting, with a gun in his hand.
+    /// Wounded, burnt, dressed, bandaged and splinted, sitting, with a gun in his hand.
     Objects BuildVeteran() {
         Object& human = Stand();
         HumanController& chest = PartOf(human, "UpperBody");
         chest.Hit(chest.Owner().Position(), 150, 0);
+        human.Find("Head")->Get<Pixel>()->Burn(1.5f);
         play->SpawnAll("Work Clothes", human.Position());
         for (const auto& [item, limb] : {std::pair{"Bandage", "UpperBody"}, {"Splint", "ShinFront"}})
             play->Spawn(item, {30, 5}).Get<FirstAid>()->WearToObj(*human.Find(limb), true);
