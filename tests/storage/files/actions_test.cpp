@@ -142,7 +142,7 @@ TEST_F(Actions, OurZipsAreReadByUnzipAndReplacedOnlyAfterAYes) {
     const std::string folder = "down/a.jovsave/";
     Put({folder + "a.jovsave", folder + "b.jovsave", folder + "c.jovsave"});
     Tap({"Files", "Downloads", "a.jovsave", "Tick a.jovsave", "Tick b.jovsave"});
-    ZipTicked("../pack");
+    ZipTicked(" ../pack ");
     EXPECT_EQ(Rows(), (Names{"Back", "a.jovsave", "b.jovsave", "c.jovsave", "pack.zip"}));
     const Disk first = Files();
 
