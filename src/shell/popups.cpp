@@ -36,11 +36,14 @@ bool IsKeptInNames(char32_t character) {
     return iswalpha_l(static_cast<wint_t>(character), unicode) != 0;
 }
 
+/// Spaces at the ends would give names that look alike and are not: " Copy" beside the clipboard's "Copy". Those at the
+/// start go at once, so that they take no room; those at the end once the edit ends, since the next word may follow.
 std::string FilteredName(std::string_view name) {
     std::string kept;
     for (std::size_t characters = 0; !name.empty() && characters < kLongestName;) {
         const std::string_view rest = name;
-        if (!IsKeptInNames(PopCharacter(name))) continue;
+        const char32_t character = PopCharacter(name);
+        if (!IsKeptInNames(character) || (kept.empty() && character == U' ')) continue;
         kept += rest.substr(0, rest.size() - name.size());
         ++characters;
     }
@@ -115,7 +118,8 @@ void InputFieldFoolTest::Set() {
 
 void InputFieldFoolTest::EndSet() {
     ui::TextField& field = *Get<ui::TextField>();
-    const std::string name = FilteredName(field.Text());
+    std::string name = FilteredName(field.Text());
+    name.erase(name.find_last_not_of(' ') + 1);
     field.SetText(name.empty() ? defaultText.substr(0, kLongestName) : name);
 }
 

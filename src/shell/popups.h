@@ -100,7 +100,7 @@ public:
 
     /// For the field's change event.
     void Set();
-    /// For its end of edit.
+    /// For its end of edit, after which the name has no spaces at its ends.
     void EndSet();
 };
 

@@ -93,7 +93,13 @@ TEST_F(Widgets, TheNameFieldKeepsOnlySafeNames) {
         {"東京タワー", "東京タワー"},
         {"한국어 저장 (1)", "한국어 저장 1"},
         {"가나다라마바사아자차카타파하가나다라마바사", "가나다라마바사아자차카타파하가나다라마바"},
-        {"\U0001F382", "Untitled"}};
+        {"\U0001F382", "Untitled"},
+        // Spaces at the ends would make names that look alike but are not, and files named " home .jovsave".
+        {"  Tower  ", "Tower"},
+        {"\U0001F3E0 home \U0001F382", "home"},
+        {"   ", "Untitled"},
+        {"      abcdefghijklmnopqrst", "abcdefghijklmnopqrst"},
+        {"abcdefghijklmnopqrs uvw", "abcdefghijklmnopqrs"}};
     for (const auto& [typed, kept] : cases) {
         game.Tap("Name");
         game.Type(typed);

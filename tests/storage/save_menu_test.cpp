@@ -161,6 +161,20 @@ TEST_F(SaveMenu, ANameThatWasWipedIsUntitled) {
     EXPECT_THAT(ListFiles(SavesFolder()), ElementsAre(File("Untitled")));
 }
 
+TEST_F(SaveMenu, ANameIsSavedWithoutTheSpacesAtItsEnds) {
+    EnterPaused();
+    play->Camera({20, 2}, 4);
+    Object& crate = play->Spawn("Crate", kHere);
+    for (const auto& [typed, saved] : {std::pair{"  Tower  ", "Tower"}, std::pair{"\U0001F3E0 home \U0001F382", "home"},
+                                       std::pair{"   ", "Untitled"}}) {
+        Choose(crate, "Save");
+        Answer(typed);
+        EXPECT_EQ(Toast(), std::string("Saved ") + saved) << typed;
+    }
+    EXPECT_THAT(ListFiles(SavesFolder()), ElementsAre(File("Tower"), File("Untitled"), File("home")));
+    EXPECT_THAT(Buttons(), ElementsAre("Copy", "Tower", "home", "Untitled"));
+}
+
 TEST_F(SaveMenu, ASaveReplacesItsNamesakeUnlessItCannotBeWritten) {
     EnterPaused();
     Object& wheel = play->Spawn("Wheel", kHere);
@@ -290,14 +304,14 @@ TEST_F(SaveMenu, ATakenNameIsOnlyReplacedWhenThePlayerSaysSo) {
     EXPECT_THAT(Buttons(), ElementsAre("Copy", "Tower"));
 }
 
-TEST_F(SaveMenu, TheClipboardsNameIsRefusedInAnyCase) {
+TEST_F(SaveMenu, TheClipboardsNameIsRefusedInAnyCaseAndWithSpacesAround) {
     EnterPaused();
     play->Camera({20, 2}, 4);
     Object& crate = play->Spawn("Crate", kHere);
     Choose(crate, "Copy");
     play->Wait(0.4f);
     Choose(crate, "Save");
-    for (const char* name : {"Copy", "copy", "COPY"}) {
+    for (const char* name : {"Copy", "copy", "COPY", " Copy", "Copy ", " Copy "}) {
         Answer(name);
         EXPECT_EQ(Toast(), "Copy is the clipboard's name. Choose another.") << name;
         EXPECT_THAT(Dialogs(), ElementsAre(Toast())) << name;

@@ -33,12 +33,25 @@ std::string TotalSize(const std::vector<Path>& files) {
     return kilobytes < kKilobyte ? fmt::format("{} kB", kilobytes) : fmt::format("{:.1f} MB", kilobytes / kKilobyte);
 }
 
+/// The paths come from a listing, but a folder on their way may have been swapped for a link since.
+Outcome Reach(const Path& file) {
+    if (IsInPlaces(file)) return {};
+    return {fmt::format("Could not reach {}: a link leads it out of the game's files and the Download folder",
+                        file.filename().string())};
+}
+
+Outcome ReachAll(const std::vector<Path>& files) {
+    const auto out = std::ranges::find_if_not(files, IsInPlaces);
+    return out == files.end() ? Outcome{} : Reach(*out);
+}
+
 /// Goes on after a failure. All failures are logged but the last, which is returned.
 template <class Action>
 Outcome ForEachFile(const std::vector<Path>& files, Action action) {
     Outcome last;
     for (const Path& file : files) {
-        Outcome outcome = action(file);
+        Outcome outcome = Reach(file);
+        if (outcome) outcome = action(file);
         if (outcome) continue;
         if (!last) Log(last.error);
         last = std::move(outcome);
@@ -47,8 +60,11 @@ Outcome ForEachFile(const std::vector<Path>& files, Action action) {
 }
 
 void CopyInto(const Path& folder, const std::vector<Path>& files, FilesManager& manager, const SoundClip& sound) {
-    const Outcome outcome =
-        ForEachFile(files, [&](const Path& file) { return CopyFile(file, folder / file.filename()); });
+    const Outcome outcome = ForEachFile(files, [&](const Path& file) {
+        const Path target = folder / file.filename();
+        Outcome reached = Reach(target);
+        return reached ? CopyFile(file, target) : reached;
+    });
     manager.Conclude(outcome, "Copied " + Naming(files), sound);
 }
 
@@ -114,7 +130,9 @@ void GameFileInfo::OnStart() {
 }
 
 void ZipFileInfo::Unzip() {
-    fileManager->Conclude(UnpackZip(path, path.parent_path()), "Unzipped " + Naming({path}), unzipSound);
+    Outcome reached = Reach(path);
+    fileManager->Conclude(reached ? UnpackZip(path, path.parent_path()) : std::move(reached),
+                          "Unzipped " + Naming({path}), unzipSound);
 }
 
 void ZipFileInfo::OnStart() {
@@ -136,7 +154,10 @@ void SelectedFilesInfo::Zip() {
 }
 
 void SelectedFilesInfo::ZipOverwrite() {
-    fileManager->Conclude(PackZip(Paths(), ZipPath()), "Created " + Naming({ZipPath()}), zipSound);
+    Outcome reached = ReachAll(Paths());
+    if (reached) reached = Reach(ZipPath());
+    fileManager->Conclude(reached ? PackZip(Paths(), ZipPath()) : std::move(reached), "Created " + Naming({ZipPath()}),
+                          zipSound);
 }
 
 void SelectedFilesInfo::OnStart() {

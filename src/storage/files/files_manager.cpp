@@ -35,6 +35,17 @@ bool HasWayUp(const Path& folder) {
     });
 }
 
+bool LiesPlainlyWithin(const Path& path, const Path& place) {
+    if (place.empty() || std::ranges::find(path, Path("..")) != path.end()) return false;
+    Path step = Tidy(place);
+    const Path below = Tidy(path).lexically_relative(step);
+    if (below.empty() || *below.begin() == "..") return false;
+    return std::ranges::none_of(below, [&](const Path& name) {
+        std::error_code error;
+        return std::filesystem::is_symlink(step /= name, error);
+    });
+}
+
 /// Hidden at once, so that it takes no room beside its successor for the rest of the frame.
 void Discard(Object& element) {
     element.SetActive(false);
@@ -43,8 +54,13 @@ void Discard(Object& element) {
 
 } // namespace
 
+bool IsInPlaces(const Path& path) {
+    return LiesPlainlyWithin(path, Folders().data) || LiesPlainlyWithin(path, Folders().downloads);
+}
+
 void FilesManager::OpenDirectory(Path path) {
-    if (!ListEntries(path)) return announcer->Failure(fmt::format("Could not open {}", Tidy(path).filename().string()));
+    if (!IsInPlaces(path) || !ListEntries(path))
+        return announcer->Failure(fmt::format("Could not open {}", Tidy(path).filename().string()));
     localPath = std::move(path);
     ClearSelected();
     GetFiles();
@@ -64,7 +80,7 @@ void FilesManager::GetFiles() {
     std::vector<Path> plainFiles;
     files.clear();
     for (const Path& entry : ListEntries(localPath).value_or(std::vector<Path>()))
-        (FolderExists(entry) ? files : plainFiles).push_back(entry);
+        if (IsInPlaces(entry)) (FolderExists(entry) ? files : plainFiles).push_back(entry);
 
     Log("Files: {}", plainFiles.size());
     for (const Path& file : plainFiles) {

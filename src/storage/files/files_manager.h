@@ -11,6 +11,11 @@ namespace ui {
 class ScrollView;
 }
 
+/// Whether the path lies in the data folder or the Download folder without passing through a link below them. A link,
+/// left by another program, could lead to anybody's files, and whether it stays inside can change after a listing;
+/// the game writes none, so no link is followed at all.
+bool IsInPlaces(const Path& path);
+
 /// Browses the game's data folder and the Download folder, and opens a panel of actions for the chosen files.
 class FilesManager : public Component {
 public:

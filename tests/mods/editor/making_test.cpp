@@ -69,7 +69,7 @@ TEST_F(Making, AnObjectCollidesFloatsGlowsAndIsHeldAsItWasSet) {
     Drag(Vec2(0, 0), Vec2(-0.3f, 0.1f));
     Enter("Y", "0.05");
     TapAll({"Info", "Pages", "Melee", "Categories", "Custom"});
-    Enter("Name", "Raft/1");
+    Enter("Name", " Raft/1 ");
     Enter("Custom category", "BOATS");
     Tap("Save");
     ASSERT_EQ(Toast(), "Saved");

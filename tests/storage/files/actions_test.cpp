@@ -1,7 +1,10 @@
 #include "engine/io/json.h"
 #include "file_screen.h"
+#include "shell/announcer.h"
 #include "shell/names.h"
 #include "world/spawn/spawn_buttons_list.h"
+
+#include <fmt/ranges.h>
 
 namespace jovra {
 namespace {
@@ -142,7 +145,7 @@ TEST_F(Actions, OurZipsAreReadByUnzipAndReplacedOnlyAfterAYes) {
     const std::string folder = "down/a.jovsave/";
     Put({folder + "a.jovsave", folder + "b.jovsave", folder + "c.jovsave"});
     Tap({"Files", "Downloads", "a.jovsave", "Tick a.jovsave", "Tick b.jovsave"});
-    ZipTicked("../pack");
+    ZipTicked(" ../pack ");
     EXPECT_EQ(Rows(), (Names{"Back", "a.jovsave", "b.jovsave", "c.jovsave", "pack.zip"}));
     const Disk first = Files();
 
@@ -166,6 +169,44 @@ TEST_F(Actions, AZipMadeByZipUnpacksInAGameFolderOnly) {
     EXPECT_EQ(Rows(), (Names{"Back", "more", "a.jovmod", "pack.zip"}));
     EXPECT_EQ(Files()["data/Mods/a.jovmod"], "down/a.jovmod");
     EXPECT_EQ(Files()["data/Mods/more/b.jovmod"], "down/more/b.jovmod");
+}
+
+// A listed folder may be swapped for a link while its panel is open, and the link may lead anywhere.
+TEST_F(Actions, NothingIsDoneThroughALinkThatTookAFoldersPlace) {
+    const auto tap = [this](std::string control) { return [this, control] { game.Tap(control); }; };
+    const auto remove = [this] { Tap({"Delete"}), Answer("Yes"); };
+    struct Case {
+        std::string folder; ///< Where the panel is opened.
+        Names open;
+        std::function<void()> action;
+        std::string swapped = folder;
+    };
+    const Case cases[] = {
+        {"down/in", {"a.zip"}, remove},
+        {"down/in", {"a.zip"}, tap("Copy to saves")},
+        {"down/in", {"Tick b.jovsave", "Tick c.jovsave"}, remove},
+        {"down/in", {"Tick b.jovsave", "Tick c.jovsave"}, tap("Copy to saves")},
+        {"down/in", {"Tick b.jovsave", "Tick c.jovsave"}, [this] { ZipTicked("pack"); }},
+        {"data/Saves", {"b.jovsave"}, tap("Copy to downloads")},
+        {"data/Saves", {"a.zip"}, tap("Unzip")},
+        {"down/in", {"d.jovsave"}, tap("Copy to saves"), "data/Saves"},
+    };
+    for (const auto& [folder, open, action, swapped] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} with {} swapped", folder, fmt::join(open, " "), swapped));
+        ASSERT_TRUE(Shell("rm -rf gone elsewhere down/in data/Saves && mkdir -p down/in data/Saves elsewhere"
+                          " && cd elsewhere && echo b > b.jovsave && echo c > c.jovsave && echo z > z.jovsave"
+                          " && zip -qm a.zip z.jovsave && cp * ../" +
+                          folder + " && echo d > ../" + folder + "/d.jovsave"));
+        Tap({"Files"});
+        Tap(folder == "down/in" ? Names{"Downloads", "in"} : Names{"Saves"});
+        Tap(open);
+        ASSERT_TRUE(Shell(fmt::format("mv {0} gone && ln -s \"$PWD/elsewhere\" {0}", swapped)));
+        const Disk before = Files();
+        action();
+        EXPECT_EQ(Files(), before);
+        EXPECT_THAT(Manager().announcer->Get<ui::Label>()->text, testing::StartsWith("Could not reach"));
+        Tap({"Done"});
+    }
 }
 
 TEST_F(Actions, HostileAndDamagedZipsAreReportedAndChangeNothing) {

@@ -41,6 +41,23 @@ TEST_F(Browsing, BackClimbsNoHigherThanTheDataFolderOrTheDownloadFolder) {
     }
 }
 
+// Other programs may leave links in the Download folder, and the panels would act on what they lead to.
+TEST_F(Browsing, NoLinkIsListedOrEntered) {
+    Put({"elsewhere/victim.zip", "elsewhere/victim.jovsave", "down/plain.jovmod", "data/Saves/a.jovsave"});
+    for (const auto& [link, target] :
+         {std::pair{"down/out", "../elsewhere"}, std::pair{"down/file.zip", "../elsewhere/victim.zip"},
+          std::pair{"down/saves", "../data/Saves"}, std::pair{"data/Saves/out", "../../elsewhere"},
+          std::pair{"data/Saves/b.jovsave", "../../elsewhere/victim.jovsave"}})
+        std::filesystem::create_symlink(target, root / link);
+    Tap({"Files", "Downloads"});
+    EXPECT_EQ(Rows(), Names{"plain.jovmod"});
+    Manager().OpenDirectory(root / "down/out");
+    EXPECT_TRUE(Says("Could not open out"));
+    EXPECT_EQ(Manager().localPath, root / "down");
+    Tap({"Game files", "Saves"});
+    EXPECT_EQ(Rows(), (Names{"Back", "a.jovsave"}));
+}
+
 TEST_F(Browsing, AFolderThatCannotBeListedIsReportedAndNotEntered) {
     Tap({"Files", "Downloads"});
     EXPECT_TRUE(WasLogged("Could not open down") && Says("Could not open down"));
