@@ -9,6 +9,7 @@
 #include "mods/editor/installed_mods.h"
 #include "mods/mod_loader.h"
 #include "mods/mod_reader.h"
+#include "shell/announcer.h"
 #include "world/spawn/spawn_buttons_list.h"
 
 #include <gmock/gmock.h>
@@ -215,6 +216,31 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
         EXPECT_EQ(card->toggle->interactable, loaded) << card->fileName;
     }
     EXPECT_EQ(listed, cards);
+}
+
+TEST_F(ModLoading, ASaveThatLacksModsSpawnsTheRestAndSaysWhichAndWhy) {
+    const auto huge = [](bool broken) {
+        return Changed("Anvil", [&](ModObjectN& mod) {
+            mod.uniqueId = "Huge1";
+            if (broken) mod.parts[0].mainTexture += 'A';
+        });
+    };
+    InstallSwitchedOn();
+    Put("Huge.jovmod", huge(false));
+    Enter();
+    Save({play->Spawn("Robot", kHere), play->Spawn("Anvil", {24, 2}), play->Spawn("Huge", {28, 2}),
+          play->Spawn("Buoy", {32, 2})});
+
+    Put("Buoy.jovmod", Text("Buoy")); // Off, as it was committed.
+    Put("Huge.jovmod", huge(true));
+    ASSERT_TRUE(RemoveFile(data / "Mods/Robot.jovmod"));
+    Enter();
+    const Objects back = Load();
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0]->Get<ModedObjectData>()->id, "Anvil20243597345");
+    EXPECT_EQ(FindFirst<Announcer>()->Get<ui::Label>()->text,
+              "Work came back without Buoy (switched off), Huge (refused: A picture's text has an odd length) and "
+              "Robot2025111218305 (not installed)");
 }
 
 TEST_F(ModLoading, OddButHarmlessDataLoadsAndRuns) {
