@@ -15,7 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ModedObject& mod : std::exchange(mods, {})) DestroyNow(mod.Object);
     SpawnButtonsList::spawnButtonList = pages;
 
-    Rig::Write(ModFile("Fuzzed"), {data, size});
+    // A mod that is switched off is not decoded, and the committed older mod is off.
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::optional<ModHeader> header = FromJson<ModHeader>(text);
+    const std::optional<std::string> switchedOn =
+        header && !header->isActivated ? PatchJson(text, "isActivated", true) : std::nullopt;
+    if (switchedOn)
+        Rig::Write(ModFile("Fuzzed"), {reinterpret_cast<const std::uint8_t*>(switchedOn->data()), switchedOn->size()});
+    else
+        Rig::Write(ModFile("Fuzzed"), {data, size});
     ModLoader& loader = *GlobalSetting::mainCamera->Get<ModLoader>();
     loader.GetList();
     while (loader.IsLoading()) rig.play.Frames(1);

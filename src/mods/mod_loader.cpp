@@ -51,22 +51,42 @@ ModReader GameReader() {
     return {GlobalSetting::physicMaterials};
 }
 
+void ForgetUnloaded(const Path& file) {
+    std::erase_if(SpawnButtonsList::unloadedMods, [&](const UnloadedMod& mod) { return mod.file == file; });
+}
+
+void NoteUnloaded(UnloadedMod mod) {
+    ForgetUnloaded(mod.file);
+    mod.fileTime = WriteTime(mod.file);
+    SpawnButtonsList::unloadedMods.push_back(std::move(mod));
+}
+
 } // namespace
 
 void UnloadMod(const std::string& name) {
     UnloadMods([&](const ModedObject& mod) { return mod.name == name; });
+    std::erase_if(SpawnButtonsList::unloadedMods, [&](const UnloadedMod& mod) { return mod.name == name; });
 }
 
+// Switched off, a mod gives its memory back at once. Switched on, it waits for the next loader, as its file is read
+// off the frame only there.
 void SwitchMod(const Path& file, bool isActivated) {
-    std::vector<ModedObject>& mods = SpawnButtonsList::modedObjects;
-    const auto mod = std::ranges::find(mods, ModName(file.filename()), &ModedObject::name);
-    if (mod == mods.end() || mod->file != file) return;
-    mod->isActivated = isActivated;
-    mod->fileTime = WriteTime(file);
+    const std::vector<UnloadedMod>& unloaded = SpawnButtonsList::unloadedMods;
+    const auto known = std::ranges::find(unloaded, file, &UnloadedMod::file);
+    std::string id = known == unloaded.end() ? ModName(file.filename()) : known->id;
+    UnloadMods([&](const ModedObject& mod) {
+        if (mod.file != file) return false;
+        id = mod.id;
+        return !isActivated;
+    });
+    ForgetUnloaded(file);
+    if (!isActivated) NoteUnloaded({.name = ModName(file.filename()), .id = id, .file = file});
 }
 
 void UnloadChangedMods() {
     UnloadMods([](const ModedObject& mod) { return WriteTime(mod.file) != mod.fileTime; });
+    std::erase_if(SpawnButtonsList::unloadedMods,
+                  [](const UnloadedMod& mod) { return WriteTime(mod.file) != mod.fileTime; });
 }
 
 void ModLoader::GetList() {
@@ -94,7 +114,7 @@ Task ModLoader::LoadMods(std::vector<Path> fileInfos) {
         if (!record)
             OnCorruptedFile(fileName, "JSON error", {});
         else if (const std::string refusal = MemoryRefusal(ModMemory(*record), LoadedModsMemory()); !refusal.empty())
-            OnCorruptedFile(fileName, refusal, {});
+            OnCorruptedFile(fileName, refusal, {}, true);
         else if (const ModObjectN* current = std::get_if<ModObjectN>(&*record))
             LoadCurrent(fileName, *current);
         else
@@ -110,7 +130,15 @@ Task ModLoader::LoadMods(std::vector<Path> fileInfos) {
 bool ModLoader::GetListInfo(const Path& file) {
     if (file.extension() != kModExtension) return false;
     const std::optional<std::string> text = ReadText(file);
-    if (text && (text->empty() || FromJson<ModHeader>(*text))) return !IsRegistered(ModName(file.filename()));
+    const std::optional<ModHeader> header = text ? FromJson<ModHeader>(*text) : std::nullopt;
+    if (text && (text->empty() || header)) {
+        const std::string fileName = file.filename().string();
+        if (IsRegistered(ModName(fileName))) return false;
+        const std::string& id = listedIds_[fileName] = header ? ModId(*header, fileName) : ModName(fileName);
+        // It is not decoded, and takes no memory, until it is switched on.
+        if (header && !header->isActivated) NoteUnloaded({.name = ModName(fileName), .id = id, .file = file});
+        return !header || header->isActivated;
+    }
     OnCorruptedFile(file.filename(), "Broken JSON!", {});
     return false;
 }
@@ -185,6 +213,7 @@ void ModLoader::Register(const std::string& fileName, const ModHeader& header, s
         ShowMessage(fmt::format("{}: {} has no area", fileName, shapeless.front()));
     built->SetActive(false);
     const Path file = ModsFolder() / fileName;
+    ForgetUnloaded(file);
     SpawnButtonsList::modedObjects.push_back({.name = ModName(fileName),
                                               .id = ModId(header, fileName),
                                               .category = header.category,
@@ -194,7 +223,6 @@ void ModLoader::Register(const std::string& fileName, const ModHeader& header, s
                                               .icon = icon->sprite,
                                               .file = file,
                                               .fileTime = WriteTime(file),
-                                              .isActivated = header.isActivated,
                                               .memory = memory});
     if (GlobalSetting::spawnMenu) GlobalSetting::spawnMenu->ShowMod(SpawnButtonsList::modedObjects.back());
     Log("Done");
@@ -206,7 +234,7 @@ bool ModLoader::Attempt(const std::string& fileName, std::string_view reason, co
         return true;
     } catch (const CorruptMod& fault) {
         jovra::Log(fault.what());
-        OnCorruptedFile(fileName, reason, std::exchange(unfinished_, {}));
+        OnCorruptedFile(fileName, reason.empty() ? fault.what() : reason, std::exchange(unfinished_, {}));
         return false;
     }
 }
@@ -221,9 +249,15 @@ void ModLoader::Log(const std::string& text) {
 }
 
 void ModLoader::OnCorruptedFile(const std::string& fileName, std::string_view errorMessage,
-                                const Ref<Object>& brokenObject) {
+                                const Ref<Object>& brokenObject, bool isForRoom) {
     jovra::Log(brokenObject ? brokenObject->name : "None");
     Destroy(brokenObject);
+    const auto id = listedIds_.find(fileName);
+    NoteUnloaded({.name = ModName(fileName),
+                  .id = id == listedIds_.end() ? ModName(fileName) : id->second,
+                  .refusal = std::string(errorMessage),
+                  .isForRoom = isForRoom,
+                  .file = ModsFolder() / fileName});
     ShowMessage(fmt::format("{} is corrupted! {}", fileName, errorMessage));
 }
 

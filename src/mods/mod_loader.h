@@ -4,6 +4,7 @@
 #include "mods/mod_records.h"
 
 #include <deque>
+#include <unordered_map>
 
 namespace jovra {
 
@@ -18,12 +19,13 @@ class Label;
 /// of that name, or all whose files have gone or been written since they were loaded.
 void UnloadMod(const std::string& name);
 void UnloadChangedMods();
-/// Tells a loaded mod that the player has switched it, so that the next spawn menu shows it or leaves it out.
+/// Tells the registry that the player has switched a mod: off, it is unloaded; on, the next loader loads it.
 void SwitchMod(const Path& file, bool isActivated);
 
 /// On the main camera: when its scene starts, turns the mod files that are not registered yet into templates in
-/// `SpawnButtonsList::modedObjects`. No frame carries more than one file. A mod that would take more memory than the
-/// bounds leave is refused before it is built, and its file stays as it is.
+/// `SpawnButtonsList::modedObjects`. No frame carries more than one file. A mod that is switched off is passed over,
+/// and one that would take more memory than the bounds leave is refused before it is built. Both stay in their files,
+/// and in `SpawnButtonsList::unloadedMods` with the reason of a refusal.
 class ModLoader : public Component {
 public:
     using CorruptedDelegate = Event<float>;
@@ -46,7 +48,9 @@ public:
 
     /// Shows a progress line, and drops all but the one before it.
     void Log(const std::string& text);
-    void OnCorruptedFile(const std::string& fileName, std::string_view errorMessage, const Ref<Object>& brokenObject);
+    /// A refusal `isForRoom` is for the memory that the loaded mods took.
+    void OnCorruptedFile(const std::string& fileName, std::string_view errorMessage, const Ref<Object>& brokenObject,
+                         bool isForRoom = false);
     /// A message line that rises and fades like those about refused files.
     void ShowMessage(const std::string& text);
 
@@ -74,7 +78,8 @@ private:
     bool Attempt(const std::string& fileName, std::string_view reason, const std::function<void()>& step);
 
     Routine loading_;
-    Ref<Object> unfinished_; ///< The template being built.
+    Ref<Object> unfinished_;                                 ///< The template being built.
+    std::unordered_map<std::string, std::string> listedIds_; ///< The mod id in each file listed, by file name.
     std::deque<Ref<Object>> logs_;
 };
 

@@ -90,6 +90,8 @@ Ref<Object> SaveLoader::FindTemplate(const SaveObject& record) const {
 void SaveLoader::BuildEntry(const SaveObjectsContainer& entry, Object& container) {
     const SaveObject& record = entry.saveObjects;
     const Ref<Object> original = FindTemplate(record);
+    if (!original && !record.modedObjectId.empty() && std::ranges::count(lackingMods_, record.modedObjectId) == 0)
+        lackingMods_.push_back(record.modedObjectId);
     if (!original || !HasUsableScale(record)) return SkipEntry(entry);
 
     Object& top = Clone(original, container);

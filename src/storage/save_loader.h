@@ -20,6 +20,8 @@ public:
     /// The parts of the templates that the file does not hold. They are switched off, for the caller to destroy.
     const std::vector<Ref<Object>>& RemovalList() const { return removalList_; }
     int UnusedSkins() const { return humans_.UnusedSkins(); }
+    /// The ids of the mods that the file holds but that are not loaded, each once, in the order of the file.
+    const std::vector<std::string>& LackingMods() const { return lackingMods_; }
 
 private:
     /// What an object index names. A record that was skipped keeps its slot, so that the later ones stay true.
@@ -50,6 +52,7 @@ private:
     std::vector<Slot> saveIds_;
     std::vector<Ref<Object>> removalList_;
     Candidates weldedParts_; ///< Their records come later, among those of what they are welded into.
+    std::vector<std::string> lackingMods_;
 };
 
 } // namespace jovra

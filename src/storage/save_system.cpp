@@ -19,6 +19,9 @@
 #include "world/spawn/spawner.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <array>
 
 namespace jovra {
 namespace {
@@ -49,6 +52,33 @@ Vec2 WorldEndOf(const SavedLink& link, bool isFlipped, Vec2 loadPosition) {
     const Vec2 fromStart = Vec2(link.constraint.endPoint) * Vec2(Sign(start.WorldScale().x), 1);
     const Vec2 inContainer = start.Root().PointToLocal(start.Position()) + fromStart;
     return loadPosition + inContainer * Vec2(isFlipped ? -1 : 1, 1);
+}
+
+/// "a", "a and b", "a, b and c".
+std::string ListOf(const std::vector<std::string>& items) {
+    std::string list;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return list;
+}
+
+/// Names each mod as the loader found it, those switched off first, then those refused, then those not installed.
+std::string LackingModsNote(const std::string& fileName, const std::vector<std::string>& ids) {
+    const std::vector<UnloadedMod>& unloaded = SpawnButtonsList::unloadedMods;
+    std::array<std::vector<std::string>, 3> groups;
+    for (const std::string& id : ids) {
+        auto known = std::ranges::find(unloaded, id, &UnloadedMod::id);
+        if (known == unloaded.end()) known = std::ranges::find(unloaded, id, &UnloadedMod::name);
+        if (known == unloaded.end())
+            groups[2].push_back(id + " (not installed)");
+        else if (known->refusal.empty())
+            groups[0].push_back(known->name + " (switched off)");
+        else
+            groups[1].push_back(fmt::format("{} (refused: {})", known->name, known->refusal));
+    }
+    std::vector<std::string> named;
+    for (std::vector<std::string>& group : groups) std::ranges::move(group, std::back_inserter(named));
+    return fmt::format("{} came back without {}", Path(fileName).stem().string(), ListOf(named));
 }
 
 } // namespace
@@ -101,7 +131,11 @@ Ref<Object> SaveSystem::Load(const std::string& name, bool mustBeDestroyed, Vec3
         return refuse("Broken save: " + name);
     }
     if (!localLoadPreview) {
-        if (loader.UnusedSkins() > 0) announcer->Failure(name + ": skins that do not fit are left out");
+        // One toast, so that neither note hides the other.
+        std::vector<std::string> notes;
+        if (!loader.LackingMods().empty()) notes.push_back(LackingModsNote(name, loader.LackingMods()));
+        if (loader.UnusedSkins() > 0) notes.push_back(name + ": skins that do not fit are left out");
+        if (!notes.empty()) announcer->Failure(fmt::format("{}", fmt::join(notes, ". ")));
         loader.RestoreHolds();
         for (const SavedLink& link : loader.Links()) AddConstraint(link, isFlipped, Vec2(loadPosition));
         Run(ForgetPendingLinks());

@@ -6,8 +6,10 @@
 #include "living/head.h"
 #include "living/pixel.h"
 #include "loading_bench.h"
+#include "mods/editor/installed_mods.h"
 #include "mods/mod_loader.h"
 #include "mods/mod_reader.h"
+#include "shell/announcer.h"
 #include "world/spawn/spawn_buttons_list.h"
 
 #include <gmock/gmock.h>
@@ -134,8 +136,11 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
         return Changed("Anvil", [&](ModObjectN& mod) { change(mod.parts[0]); });
     };
     const auto robot = [](std::function<void(ModObjectN&)> change) { return Changed("Robot", change); };
-    const auto buoy = [](std::function<void(ModObject&)> change) { return Changed<ModObject>("Buoy", change); };
-    // What is shown, and the check that refused it, which the log names before that.
+    const auto buoy = [](std::function<void(ModObject&)> change) {
+        return Changed<ModObject>("Buoy", [&](ModObject& mod) { mod.isActivated = true, change(mod); });
+    };
+    // The reason of its own, and the check that refused it, which the log names before that. The line on screen and
+    // the card in the list of installed mods give that reason, or the check where the reason is empty.
     const std::tuple<std::string, const char*, const char*> files[] = {
         {Text("Anvil").substr(0, 99), "Broken JSON!", nullptr},
         {"", "JSON error", nullptr},
@@ -169,12 +174,15 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
         {buoy([](auto& mod) { mod.type = "Boats"; }), "Unknown type: Boats", nullptr},
     };
     std::vector<std::string> expected;
+    std::map<std::string, std::string> cards{{"My.tank.jovmod", ""}};
     for (const auto& [text, reason, cause] : files) {
         const std::string fileName = fmt::format("{:02}.jovmod", expected.size());
+        const std::string said = *reason || !cause ? reason : cause;
         Put(fileName, text);
-        expected.push_back(fmt::format("{} is corrupted! {}", fileName, reason));
+        expected.push_back(fmt::format("{} is corrupted! {}", fileName, said));
+        if (FromJson<ModHeader>(text)) cards[fileName] = said; // The list leaves out what is no mod at all.
     }
-    Put("My.tank.jovmod", Text("Buoy"));
+    Put("My.tank.jovmod", PatchJson(Text("Buoy"), "isActivated", true).value());
     Put("Shouted.JOVMOD", "{");
     Launch();
     FinishLoading();
@@ -200,6 +208,41 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
     EXPECT_EQ(Mods()[0].id, "My");
     for (const Object& each : World::Current().Templates())
         EXPECT_TRUE(!each.Has<ModedObjectData>() || Mods()[0].Object == each) << each.name << " was left behind";
+
+    play->Tap("Mods");
+    std::map<std::string, std::string> listed;
+    for (const Ref<ModButtonLinks>& card : FindAll<ModButtonLinks>()) {
+        listed[card->fileName] = card->refusal->text;
+        const bool loaded = card->fileName == "My.tank.jovmod";
+        EXPECT_EQ(card->toggle->IsOn(), loaded) << card->fileName << " reads as loaded";
+        EXPECT_EQ(card->toggle->interactable, loaded) << card->fileName;
+    }
+    EXPECT_EQ(listed, cards);
+}
+
+TEST_F(ModLoading, ASaveThatLacksModsSpawnsTheRestAndSaysWhichAndWhy) {
+    const auto huge = [](bool broken) {
+        return Changed("Anvil", [&](ModObjectN& mod) {
+            mod.uniqueId = "Huge1";
+            if (broken) mod.parts[0].mainTexture += 'A';
+        });
+    };
+    InstallSwitchedOn();
+    Put("Huge.jovmod", huge(false));
+    Enter();
+    Save({play->Spawn("Robot", kHere), play->Spawn("Anvil", {24, 2}), play->Spawn("Huge", {28, 2}),
+          play->Spawn("Buoy", {32, 2})});
+
+    Put("Buoy.jovmod", Text("Buoy")); // Off, as it was committed.
+    Put("Huge.jovmod", huge(true));
+    ASSERT_TRUE(RemoveFile(data / "Mods/Robot.jovmod"));
+    Enter();
+    const Objects back = Load();
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0]->Get<ModedObjectData>()->id, "Anvil20243597345");
+    EXPECT_EQ(FindFirst<Announcer>()->Get<ui::Label>()->text,
+              "Work came back without Buoy (switched off), Huge (refused: A picture's text has an odd length) and "
+              "Robot2025111218305 (not installed)");
 }
 
 TEST_F(ModLoading, OddButHarmlessDataLoadsAndRuns) {
@@ -251,7 +294,7 @@ TEST_F(ModLoading, ThePanelShowsTwoLinesAtMostAndLeavesWhileMessagesStackAndFade
     EXPECT_FALSE(Loader().logsMenu->IsActive());
     EXPECT_FALSE(WasLogged("List error"));
 
-    Install("Mods");
+    InstallSwitchedOn();
     Put("A.jovmod", "{");
     Put("B.jovmod", "{");
     Launch();

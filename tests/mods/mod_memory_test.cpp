@@ -118,6 +118,51 @@ TEST_F(ModMemoryBound, AModBeyondTheBoundIsNamedWithTheReasonAndItsFileIsKept) {
     EXPECT_EQ(after, before);
 }
 
+TEST_F(ModMemoryBound, ModsSwitchedOffTakeNoRoomAndOneSwitchedOnLoadsWhenAMapOpens) {
+    constexpr int kSide = 768; // Five such mods fit in the bound, six do not.
+    WriteLarge(8, kSide);
+    const auto switchFile = [&](const std::string& name, bool on) {
+        const Path file = data / "Mods" / (name + kModExtension);
+        ASSERT_TRUE(WriteText(file, PatchJson(ReadText(file).value(), "isActivated", on).value()));
+    };
+    for (const char* name : {"Large0", "Large1", "Large2"}) switchFile(name, false);
+    const auto loaded = [] {
+        std::vector<std::string> names;
+        for (const ModedObject& mod : Mods()) names.push_back(mod.name);
+        std::ranges::sort(names);
+        return names;
+    };
+    Launch();
+    FinishLoading(60);
+    ASSERT_GT(5 * Mods().at(0).memory, kMostMemoryOfMods - Mods().at(0).memory) << "six would fit";
+    EXPECT_THAT(loaded(), testing::ElementsAre("Large3", "Large4", "Large5", "Large6", "Large7"));
+    EXPECT_TRUE(FindAll<LogMessage>().empty()) << "one is refused";
+    EXPECT_LE(LoadedModsMemory(), kMostMemoryOfMods);
+
+    // Switching one off in the list frees its room at once; one switched on comes when a map opens.
+    play->Tap("Mods");
+    play->Wait(0.5f); // The window slides in.
+    const auto card = [](const std::string& name) {
+        for (const Ref<ModButtonLinks>& each : FindAll<ModButtonLinks>())
+            if (each->fileName == name + kModExtension) return each;
+        return Ref<ModButtonLinks>();
+    };
+    for (const char* name : {"Large0", "Large1", "Large2"}) {
+        EXPECT_FALSE(card(name)->toggle->IsOn()) << name;
+        EXPECT_EQ(card(name)->refusal->text, "") << name;
+    }
+    card("Large7")->toggle->SetOn(false); // The card lies beyond the four in sight.
+    EXPECT_THAT(loaded(), testing::ElementsAre("Large3", "Large4", "Large5", "Large6"));
+    play->Tap(card("Large0")->toggle->Owner());
+    EXPECT_TRUE(ReadRecord<ModHeader>(data / "Mods/Large0.jovmod")->isActivated);
+    EXPECT_EQ(card("Large0")->refusal->text, "Loads when you next open a map");
+    EXPECT_THAT(loaded(), testing::ElementsAre("Large3", "Large4", "Large5", "Large6"));
+    play->Scene(scenes::Sandbox, "Default");
+    FinishLoading(60);
+    EXPECT_THAT(loaded(), testing::ElementsAre("Large0", "Large3", "Large4", "Large5", "Large6"));
+    EXPECT_TRUE(FindAll<LogMessage>().empty());
+}
+
 TEST_F(ModMemoryBound, TheLargestModThatCanBeMadeLoadsAndSpawnsOnItsOwn) {
     WriteLarge(1, kMaxPictureSide, true);
     Enter();

@@ -91,6 +91,8 @@ TEST_F(LastingFormat, TheKeysKeepTheirNamesAndOrder) {
 
 TEST_F(LastingFormat, TheCommittedSavesLoad) {
     Install("Mods");
+    const Path buoy = data / "Mods/Buoy.jovmod"; // Its file has it off, and a mod that is off is not loaded.
+    ASSERT_TRUE(WriteText(buoy, PatchJson(ReadText(buoy).value(), "isActivated", true).value()));
     Install("Saves");
     EnterPaused();
     const auto links = [](const Objects& tops) {

@@ -48,9 +48,10 @@ void AddInstalledMods(const SceneFrame& frame, ui::Button& opener) {
     list.emptyNote = AddEmptyNote(view, "puzzle", "No mods yet. Make one in the mod editor.");
     opener.onClick.Bind(list, &GetModsList::GetList);
     ui::AddCaption(sheet.window,
-                   "A mod that is off has no button in the sandbox, but saves still load it. To be rid of one, delete "
-                   "it under Files.",
-                   ui::Align::Centre);
+                   "A mod that is off is not loaded: it has no button in the sandbox, and saves come back without it. "
+                   "Switched on, it loads when you next open a map. To be rid of one, delete it under Files.",
+                   ui::Align::Centre)
+        .style.wrap = true;
     sheet.CloseWith(ui::AddButton(sheet.window, "Close"));
 }
 

@@ -70,7 +70,8 @@ ShowDebugText& AddToast(Object& canvas) {
 
     const ui::Shape pill{ui::theme::kWindow, kSize.y, ui::theme::kOutlineWidth, ui::theme::kOutline, 20};
     Object& toast = ui::Place(ui::AddShape(canvas, "Toast", pill, kSize), ui::kTop, {0, -kSize.y - kHiddenBy}).Owner();
-    toast.Add<ui::Label>().style.align = ui::Align::Centre;
+    // A long line, such as one that names what a save lacks, goes on to a second rather than being cut short.
+    toast.Add<ui::Label>().style = {.align = ui::Align::Centre, .wrap = true};
     toast.Add<UISmoothSlide>().targetPos = {0, -kSize.y - kHiddenBy - ui::theme::kMargin};
     toast.Add<Announcer>().failureSound = "ui/failure";
     return toast.Add<ShowDebugText>();

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kIconDiagonal = 250;
 constexpr const char* kCorrupted = "Corrupted file";
+/// Where the next loader runs, seen from this list.
+constexpr const char* kLoadsLater = "Loads when you next open a map";
 
 Outcome StoreActivation(const Path& file, bool isActivated) {
     const std::optional<std::string> text = ReadText(file);
@@ -24,15 +26,25 @@ bool IsLoaded(const std::string& fileName) {
     return std::ranges::count(SpawnButtonsList::modedObjects, ModName(fileName), &ModedObject::name) > 0;
 }
 
-/// The loader goes through the files in this same order, and loads those that are not loaded yet while there is room.
+/// Why a mod that is switched on is not loaded, or empty. The loader goes through the files in this same order, and
+/// loads those that are not loaded yet while there is room; what it refused for another reason it will refuse again.
 std::string RefusalOf(const Path& file, std::size_t& taken) {
     if (IsLoaded(file.filename())) return {};
+    const std::vector<UnloadedMod>& unloaded = SpawnButtonsList::unloadedMods;
+    if (const auto known = std::ranges::find(unloaded, file, &UnloadedMod::file);
+        known != unloaded.end() && !known->isForRoom && !known->refusal.empty())
+        return known->refusal;
     const std::optional<ModRecord> record = ReadMod(file);
     if (!record) return {};
     const std::size_t memory = ModMemory(*record);
     std::string refusal = MemoryRefusal(memory, taken);
     if (refusal.empty()) taken += memory;
     return refusal;
+}
+
+void ShowNote(ModButtonLinks& links, std::string note, bool isRefusal) {
+    links.refusal->text = std::move(note);
+    links.refusal->color = isRefusal ? ui::theme::kDanger : ui::theme::kMutedText;
 }
 
 } // namespace
@@ -51,7 +63,11 @@ void GetModsList::GetList() {
         ModButtonLinks& links = *Clone(modButton, container).Get<ModButtonLinks>();
         links.fileName = fileNames.back();
         links.text->text = ModName(links.fileName);
-        links.refusal->text = RefusalOf(file, taken);
+        // One that is switched off is not read any further.
+        std::string refusal = header->isActivated ? RefusalOf(file, taken) : std::string();
+        links.isRefused = !refusal.empty();
+        const bool loadsLater = header->isActivated && !links.isRefused && !IsLoaded(links.fileName);
+        ShowNote(links, loadsLater ? kLoadsLater : std::move(refusal), links.isRefused);
         links.icon->sprite = ModIcon(*header);
         ui::RectOf(*links.icon).SetSize(Normalized(links.icon->sprite->rect.Size()) * kIconDiagonal);
         emptyNote->SetActive(false);
@@ -61,15 +77,20 @@ void GetModsList::GetList() {
 void ModButtonLinks::ChangeActivation() {
     const Path file = ModsFolder() / fileName;
     const Outcome stored = StoreActivation(file, toggle->IsOn());
-    if (stored) return SwitchMod(file, toggle->IsOn());
+    if (stored) {
+        SwitchMod(file, toggle->IsOn());
+        return ShowNote(*this, toggle->IsOn() && !IsLoaded(fileName) ? kLoadsLater : "", false);
+    }
     Log(stored.error);
     toggle->SetOnSilently(!toggle->IsOn());
 }
 
 void ModButtonLinks::OnStart() {
-    if (const std::optional<ModHeader> header = ReadRecord<ModHeader>(ModsFolder() / fileName))
-        toggle->SetOnSilently(header->isActivated);
-    else
+    if (const std::optional<ModHeader> header = ReadRecord<ModHeader>(ModsFolder() / fileName)) {
+        // It is not loaded, whatever its file says, and switching it changes nothing of that.
+        toggle->SetOnSilently(header->isActivated && !isRefused);
+        toggle->interactable = !isRefused;
+    } else
         Log(kCorrupted);
 }
 

@@ -5,7 +5,8 @@
 namespace jovra {
 
 namespace {
-const ResetWithWorld kReset(SpawnButtonsList::modedObjects, SpawnButtonsList::spawnButtonList);
+const ResetWithWorld kReset(SpawnButtonsList::modedObjects, SpawnButtonsList::unloadedMods,
+                            SpawnButtonsList::spawnButtonList);
 } // namespace
 
 std::vector<SpawnButton>* SpawnButtonsList::SaveButtons() {

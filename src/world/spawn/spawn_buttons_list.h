@@ -35,8 +35,17 @@ struct ModedObject {
     std::shared_ptr<const Sprite> icon;
     Path file{};
     std::filesystem::file_time_type fileTime{}; ///< When the file that it was built from had been written.
-    bool isActivated = true;                    ///< Without a button while it is off.
     std::size_t memory = 0;                     ///< The bytes of pixels that its template keeps.
+};
+
+/// A mod file that the loader passed over: switched off, or refused.
+struct UnloadedMod {
+    std::string name;
+    std::string id;
+    std::string refusal;    ///< Why it was refused; empty for one that is switched off.
+    bool isForRoom = false; ///< Refused only for the memory that the loaded mods took, which may be freed since.
+    Path file{};
+    std::filesystem::file_time_type fileTime{};
 };
 
 /// The spawn registry. Each scene that has a spawn menu or loads mods publishes its pages through one of these, on a
@@ -47,6 +56,8 @@ public:
 
     /// Every mod loaded in this run.
     static inline std::vector<ModedObject> modedObjects;
+    /// The mod files of this run that are not loaded, as the last loader to list them found them.
+    static inline std::vector<UnloadedMod> unloadedMods;
     /// The pages of the latest scene, with the saves and mods that its menu has added.
     static inline std::vector<SpawnButtonList> spawnButtonList;
     static inline std::vector<SpawnButtonList>& localSpawnButtonList = spawnButtonList;

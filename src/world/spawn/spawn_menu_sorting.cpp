@@ -32,7 +32,7 @@ Named* FindNamed(std::vector<Named>& list, const std::string& name) {
 int FileMod(const ModedObject& mod) {
     std::vector<SpawnButtonList>& pages = SpawnButtonsList::spawnButtonList;
     SpawnButtonList* page = FindNamed(pages, mod.type);
-    if (!page || !mod.isActivated) return -1;
+    if (!page) return -1;
     Log("{} {}", page - pages.data(), mod.type);
 
     const std::string custom = LowerCase(mod.customCategory);

@@ -79,6 +79,7 @@ TEST_F(ModFiles, FilesFromElsewhereKeepTheirDataAndAnOlderOneBecomesCurrent) {
 
 TEST_F(ModFiles, ReplacingAModThatIsLoadedBringsTheNewOneIntoTheGame) {
     Install("Buoy");
+    Patch("Buoy", "isActivated", true);
     Scene(scenes::Sandbox, "Default");
     const Ref<Object> loaded = SpawnButtonsList::modedObjects.at(0).Object;
     Edit("Buoy");
@@ -199,7 +200,7 @@ TEST_F(ModFiles, TheSwitchOfAnInstalledModChangesThatOneKey) {
     EXPECT_EQ(TextOf("Buoy"), "ruined");
 }
 
-TEST_F(ModFiles, AModThatIsSwitchedOffHasNoButtonUntilItIsSwitchedOnAgain) {
+TEST_F(ModFiles, AModThatIsSwitchedOffIsNotLoadedUntilItIsSwitchedOnAgain) {
     Install("Buoy"); // Its file has it off.
     Install("Anvil");
     const auto switchBuoy = [&] {
@@ -211,15 +212,16 @@ TEST_F(ModFiles, AModThatIsSwitchedOffHasNoButtonUntilItIsSwitchedOnAgain) {
     };
     const auto buoyHasAButton = [&] {
         Scene(scenes::Sandbox, "Tiny");
-        EXPECT_EQ(std::ranges::count(SpawnButtonsList::modedObjects, "Buoy", &ModedObject::name), 1)
-            << "saves that hold it still need it";
+        const bool loaded = std::ranges::count(SpawnButtonsList::modedObjects, "Buoy", &ModedObject::name) == 1;
         Spawn("Anvil", {0, 3});
+        bool spawned = true;
         try {
             Spawn("Buoy", {2, 3});
-            return true;
         } catch (const std::runtime_error&) {
-            return false;
+            spawned = false;
         }
+        EXPECT_EQ(loaded, spawned) << "one that is off takes no memory, and one that is on has a button";
+        return spawned;
     };
 
     EXPECT_FALSE(buoyHasAButton());
