@@ -94,6 +94,25 @@ TEST_F(Bodies, AConcaveBodyComesToRestOnTheCornerBesideTheLineOfItsSeam) {
     EXPECT_FALSE(body.IsAwake());
 }
 
+TEST_F(Bodies, ALivelyBallStopsBouncingFromWhateverHeightItIsDropped) {
+    Ground();
+    std::vector<std::pair<Body*, float>> balls;
+    for (int i = 0; i < 8; ++i) {
+        const float height = 0.8f + 0.2f * static_cast<float>(i);
+        Object& ball = NewObject("Ball");
+        ball.SetPosition(Vec2(static_cast<float>(i), height));
+        ball.Add<CircleCollider>(0.23f).SetMaterial(MakePhysicsMaterial({.bounciness = 0.82f}));
+        balls.emplace_back(&ball.Add<Body>(), height);
+    }
+    Step(40);
+    EXPECT_GT(balls.back().first->Velocity().y, 1) << "it bounces";
+    Step(360);
+    for (const auto& [ball, height] : balls) {
+        EXPECT_FALSE(ball->IsAwake()) << "dropped from " << height;
+        EXPECT_NEAR(ball->Position().y, 0.23f, 0.01f) << "dropped from " << height;
+    }
+}
+
 TEST_F(Bodies, ABallSetDownWhereASeamComesToTheSurfaceRollsOn) {
     const auto height = [](float x) { return std::sin(x / 2) - 0.3f * x; };
     std::vector<Vec2> hill{{30, -90}, {0, -90}};
