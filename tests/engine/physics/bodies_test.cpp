@@ -74,6 +74,62 @@ TEST_F(Bodies, WhatIsPutInsideAHillComesOutOnTop) {
     }
 }
 
+TEST_F(Bodies, AConcaveBodyComesToRestOnTheCornerBesideTheLineOfItsSeam) {
+    Ground();
+    // A pistol of two convex parts: the line of the seam between them passes a hair from the front corner of its grip,
+    // on which it lands.
+    Object& gun = NewObject("Gun");
+    gun.SetPosition(Vec2(0, 1));
+    gun.Add<PolygonCollider>(std::vector<Vec2>{{-0.1638f, 0.1183f},
+                                               {0.2421f, 0.1211f},
+                                               {0.2401f, 0.0277f},
+                                               {-0.0821f, -0.0411f},
+                                               {-0.0889f, -0.1334f},
+                                               {-0.2427f, -0.14f}});
+    const Body& body = gun.Add<Body>();
+    Step(250);
+    const Vec2 settled = body.Position();
+    Step(150);
+    EXPECT_LT(Distance(body.Position(), settled), 0.002f);
+    EXPECT_FALSE(body.IsAwake());
+}
+
+TEST_F(Bodies, ALivelyBallStopsBouncingFromWhateverHeightItIsDropped) {
+    Ground();
+    std::vector<std::pair<Body*, float>> balls;
+    for (int i = 0; i < 8; ++i) {
+        const float height = 0.8f + 0.2f * static_cast<float>(i);
+        Object& ball = NewObject("Ball");
+        ball.SetPosition(Vec2(static_cast<float>(i), height));
+        ball.Add<CircleCollider>(0.23f).SetMaterial(MakePhysicsMaterial({.bounciness = 0.82f}));
+        balls.emplace_back(&ball.Add<Body>(), height);
+    }
+    Step(40);
+    EXPECT_GT(balls.back().first->Velocity().y, 1) << "it bounces";
+    Step(360);
+    for (const auto& [ball, height] : balls) {
+        EXPECT_FALSE(ball->IsAwake()) << "dropped from " << height;
+        EXPECT_NEAR(ball->Position().y, 0.23f, 0.01f) << "dropped from " << height;
+    }
+}
+
+TEST_F(Bodies, ABallSetDownWhereASeamComesToTheSurfaceRollsOn) {
+    const auto height = [](float x) { return std::sin(x / 2) - 0.3f * x; };
+    std::vector<Vec2> hill{{30, -90}, {0, -90}};
+    for (int i = 0; i <= 100; ++i)
+        hill.emplace_back(0.3f * static_cast<float>(i), height(0.3f * static_cast<float>(i)));
+    NewObject("Hill").Add<PolygonCollider>(hill);
+    for (const float x : {1.91f, 2.04f}) {
+        Object& ball = NewObject("Ball");
+        ball.SetPosition(Vec2(x, height(x) + 0.35f));
+        ball.Add<CircleCollider>(0.25f);
+        ball.Add<Body>();
+        Step(430);
+        EXPECT_GT(ball.Position().x, 20) << "set down at " << x;
+        DestroyNow(ball);
+    }
+}
+
 TEST_F(Bodies, NestedBodiesMoveApartButAreTeleportedTogether) {
     SetGravity({});
     Body& parent = Crate({0, 0});

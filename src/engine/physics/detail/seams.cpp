@@ -40,6 +40,16 @@ std::optional<SeamHit> FindSeamHit(b2Fixture& fixture, std::span<const b2Vec2> p
     const auto depth = [&](int edge, b2Vec2 point) {
         return b2Dot(polygon.m_normals[edge], polygon.m_vertices[edge] - body.GetLocalPoint(point));
     };
+    // Beside the seam itself, not merely on its line: an outer corner may lie on that line further on, and a contact
+    // there is one with the surface.
+    const auto isBeside = [&](int edge, b2Vec2 point) {
+        const b2Vec2 from = polygon.m_vertices[edge];
+        b2Vec2 along = polygon.m_vertices[(edge + 1) % polygon.m_count] - from;
+        const float length = along.Normalize();
+        const float reach = b2Dot(along, body.GetLocalPoint(point) - from);
+        return std::abs(depth(edge, point)) < b2_polygonRadius && reach > -b2_polygonRadius &&
+               reach < length + b2_polygonRadius;
+    };
 
     int struck = 0;
     std::optional<SeamHit> hit;
@@ -54,7 +64,7 @@ std::optional<SeamHit> FindSeamHit(b2Fixture& fixture, std::span<const b2Vec2> p
     // A wheel meets the corner where a seam comes to the surface a little before it is over it.
     if (points.size() == 1 && facing(struck) < kHeadOn)
         for (int edge = 0; edge < polygon.m_count; ++edge)
-            if (isSeam(edge) && facing(edge) > 0 && std::abs(depth(edge, points[0])) < b2_polygonRadius) return hit;
+            if (isSeam(edge) && facing(edge) > 0 && isBeside(edge, points[0])) return hit;
     return {};
 }
 

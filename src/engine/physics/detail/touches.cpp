@@ -7,6 +7,17 @@ namespace {
 
 /// In units: how far apart two shapes may lie and still keep an interrupted contact.
 constexpr float kContactMargin = 0.01f;
+/// Units a second: the slowest impact that bounces, as Box2D has it.
+constexpr float kSlowestBounce = 1;
+/// In units: how much height a landing body gains as the solver lifts it out of what it sank into.
+constexpr float kLandingLift = 0.03f;
+
+/// Each bounce must lose more height than the lift gives back, or a lively body bounces on the lift alone for ever:
+/// the livelier the contact, the faster the slowest impact that may still bounce. A perfect bounce is left to last.
+float SlowestBounce(float restitution, float gravity) {
+    if (restitution <= 0 || restitution >= 1) return kSlowestBounce;
+    return std::max(kSlowestBounce, std::sqrt(2 * gravity * kLandingLift / (1 - restitution * restitution)));
+}
 
 Touches::Report ReportOf(const Touch& touch) {
     const auto sideOf = [](const ColliderState& state) -> Touches::Report::Side {
@@ -96,6 +107,7 @@ void Touches::EndContact(b2Contact* contact) {
 }
 
 void Touches::PreSolve(b2Contact* contact, const b2Manifold* /*previous*/) {
+    contact->SetRestitutionThreshold(SlowestBounce(contact->GetRestitution(), simulation_.world.GetGravity().Length()));
     HideSeams(*contact);
 }
 
