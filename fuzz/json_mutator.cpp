@@ -25,6 +25,16 @@ constexpr double kAwkwardNumbers[] = {0,     1,     -1,   2,    -2,         0.5,
 constexpr std::size_t kCountBounds[] = {4000, 8000, 64, 512, 2048};
 constexpr std::size_t kMostGrownItemSize = 256;
 
+/// The objects of a save, by whose places its records name each other: every entry and every part of one.
+std::size_t ObjectsOf(const Json& entries) {
+    std::size_t count = 0;
+    for (const Json& entry : entries) {
+        ++count;
+        if (entry.is_object() && entry.contains("saveObjectChildren")) count += entry["saveObjectChildren"].size();
+    }
+    return count;
+}
+
 std::string TextOf(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -38,6 +48,8 @@ public:
     /// Takes note of the lengths of the document's lists, which its indices point into.
     void Measure(const Json& json) {
         if (json.is_array()) listSizes_.push_back(json.size());
+        if (json.is_object() && json.contains("saveObjectContainers"))
+            listSizes_.push_back(ObjectsOf(json["saveObjectContainers"]));
         if (json.is_structured())
             for (const Json& item : json) Measure(item);
     }

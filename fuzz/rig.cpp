@@ -5,8 +5,10 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene_painting.h"
+#include "living/animation_controller.h"
 #include "living/human_controller.h"
 #include "mods/mod_files.h"
+#include "mods/mod_records.h"
 #include "shell/global_setting.h"
 #include "shell/names.h"
 #include "storage/save_files.h"
@@ -25,11 +27,15 @@ std::vector<std::size_t> IndexedTableSizes() {
     static const std::vector<std::size_t> sizes = [] {
         Rig::Shared(); // The tables are filled when the game starts.
         return std::vector<std::size_t>{
-            GlobalSetting::saveSystem->objectsIDs.size(),
+            GlobalSetting::saveSystem->objectsIDs.size(), // A save's templates and clothes.
             GlobalVSEditor::gateIDs.size(),
             SpawnButtonsList::spawnButtonList.size(),
-            static_cast<std::size_t>(kLayerCount),
-            static_cast<std::size_t>(ConstraintToolId::ActivationWire) + 1,
+            static_cast<std::size_t>(kLayerCount),                          // A save's layers.
+            static_cast<std::size_t>(ConstraintToolId::ActivationWire) + 1, // A save's links.
+            static_cast<std::size_t>(AnimationController::kWalk) + 1,       // What a saved human was doing.
+            GlobalSetting::physicMaterials.size(),                          // A mod's colliders' materials.
+            static_cast<std::size_t>(ColliderData::kPolygon) + 1,           // A mod's kinds of collider.
+            static_cast<std::size_t>(kLivingMod) + 1,                       // A mod's kinds.
         };
     }();
     return sizes;

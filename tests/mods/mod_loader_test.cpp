@@ -51,6 +51,11 @@ protected:
         return {};
     }
 
+    /// A collider's text.
+    static std::string MadeOf(std::size_t material) {
+        return fmt::format(R"({{"colliderIndex":1,"materialIndex":{},"size":{{"x":0.4}}}})", material);
+    }
+
     static int GlowingPixels(const Object& object) {
         return static_cast<int>(std::ranges::count(object.Get<Properties>()->meltMap->Texels(), 255, &Rgba8::a));
     }
@@ -155,6 +160,8 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
          "A collider has an unknown material"},
         {anvil([](auto& part) { part.collidersJson = {R"({"materialIndex":99})"}; }), "",
          "A collider has an unknown material"},
+        {anvil([](auto& part) { part.collidersJson = {MadeOf(PhysicsMaterials().size())}; }), "",
+         "A collider has an unknown material"},
         {anvil([](auto& part) { part.collidersJson = {R"({"size":{"x":1e60}})"}; }), "", "A collider's text is broken"},
         {anvil([](auto& part) { part.collidersJson.assign(513, "{}"); }), "", "A part has too many colliders"},
         {anvil([](auto& part) { part.collidersJson.assign(257, part.collidersJson[0]); }), "",
@@ -182,7 +189,8 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
         expected.push_back(fmt::format("{} is corrupted! {}", fileName, said));
         if (FromJson<ModHeader>(text)) cards[fileName] = said; // The list leaves out what is no mod at all.
     }
-    Put("My.tank.jovmod", PatchJson(Text("Buoy"), "isActivated", true).value());
+    const std::size_t last = PhysicsMaterials().size() - 1;
+    Put("My.tank.jovmod", buoy([&](auto& mod) { mod.collidersJson = {MadeOf(last)}; }));
     Put("Shouted.JOVMOD", "{");
     Launch();
     FinishLoading();
@@ -206,6 +214,7 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
     }
     ASSERT_EQ(Mods().size(), 1u);
     EXPECT_EQ(Mods()[0].id, "My");
+    EXPECT_EQ(Mods()[0].Object->Get<Collider>()->GetMaterial(), PhysicsMaterials()[last]);
     for (const Object& each : World::Current().Templates())
         EXPECT_TRUE(!each.Has<ModedObjectData>() || Mods()[0].Object == each) << each.name << " was left behind";
 

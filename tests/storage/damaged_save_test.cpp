@@ -287,5 +287,32 @@ TEST_F(DamagedSave, ADeviceTakesOnlyFiniteValuesAndOnlyTheRightNumberOfThem) {
     Settle();
 }
 
+// A part made immortal in the game is made fire proof too, but a file may leave an immortal part able to burn. It may
+// then catch fire, but the fire does it no harm.
+TEST_F(DamagedSave, AnImmortalPartThatAFileLeavesAbleToBurnIsNotHurtByFire) {
+    Save({play->Spawn("Human", kHere)});
+    Tamper([](EntryList& file) {
+        for (SaveObjectChild& part : file[0].saveObjectChildren)
+            if (part.childName == "Head")
+                part.humanData.at(0).immortal = true, part.humanData.at(0).isFireProof = false;
+    });
+    const Objects copy = Load();
+    HumanController& head = PartOf(copy.at(0), "Head");
+    const HumanController& chest = PartOf(copy.at(0), "UpperBody");
+    ASSERT_TRUE(head.isImmortal && head.properties->canBurn);
+    const float depth = head.damageMultiply;
+    const float chestDepth = chest.damageMultiply;
+
+    head.Burn(0.3f);
+    EXPECT_EQ(head.health, 100);
+    EXPECT_EQ(head.blood, 100);
+    head.properties->Ignite();
+    SetPaused(false);
+    play->Wait(2.5f);
+    ASSERT_TRUE(head.properties->isOnFire);
+    EXPECT_GT(chest.damageMultiply, chestDepth) << "the fire has hurt the rest of the body";
+    EXPECT_EQ(head.damageMultiply, depth);
+}
+
 } // namespace
 } // namespace jovra

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <csignal>
@@ -20,14 +22,28 @@ protected:
         return folder / name;
     }
 
-    /// An archive of "good" and a second file whose six-character name is then overwritten with `name`.
+    /// An archive of "good" and a second file whose name is then overwritten with `name`, which need not be one that
+    /// a file can have.
     Path ArchiveNaming(std::string_view name) {
-        const std::vector files{Put("in/good", "1"), Put("in/XXXXXX", "2")};
+        const std::string placeholder(name.size(), 'X');
+        const std::vector files{Put("in/good", "1"), Put("in" / Path(placeholder), "2")};
         EXPECT_TRUE(PackZip(files, folder / "pack.zip"));
         std::string bytes = ReadText(folder / "pack.zip").value();
-        for (auto at = bytes.find("XXXXXX"); at != std::string::npos; at = bytes.find("XXXXXX"))
-            bytes.replace(at, 6, name);
+        for (auto at = bytes.find(placeholder); at != std::string::npos; at = bytes.find(placeholder))
+            bytes.replace(at, name.size(), name);
         return Put("pack.zip", bytes);
+    }
+
+    /// The same, with the second file marked as a symbolic link, as a zip made on a Unix system marks one.
+    Path ArchiveLinking(std::string_view name) {
+        const Path archive = ArchiveNaming(name);
+        zip_t* zip = zip_open(archive.c_str(), 0, nullptr);
+        const zip_int64_t link = zip_name_locate(zip, std::string(name).c_str(), 0);
+        EXPECT_EQ(zip_file_set_external_attributes(zip, static_cast<zip_uint64_t>(link), 0, ZIP_OPSYS_UNIX,
+                                                   zip_uint32_t{S_IFLNK | 0777} << 16),
+                  0);
+        EXPECT_EQ(zip_close(zip), 0);
+        return archive;
     }
 
     TemporaryFolder folder;
@@ -147,9 +163,16 @@ TEST_F(Files, HostileZipsWriteNothing) {
     const Path out = folder / "out";
     ASSERT_TRUE(MakeFolder(out));
     std::filesystem::create_directory_symlink(folder.Root(), out / "link");
+    std::filesystem::create_directories(out / "inner");
+    std::filesystem::create_directory_symlink(folder.Root(), out / "inner/link");
 
-    for (const char* name : {"../bad", "..\\bad", "/tmp/x", "link/x"})
+    // Each step may lead out, and a backslash is read as a separator too.
+    for (const char* name : {"../bad", "..\\bad", "/tmp/x", "\\tmp\\x", "link/x", "inner/link/escaped",
+                             "sub/../../escaped", "sub\\..\\..\\escaped"}) {
         EXPECT_FALSE(UnpackZip(ArchiveNaming(name), out)) << name;
+        EXPECT_EQ(ListFiles(folder.Root()), std::vector{folder / "pack.zip"}) << name;
+    }
+    EXPECT_FALSE(UnpackZip(ArchiveLinking("sublink"), out));
     EXPECT_FALSE(UnpackZip(ArchiveNaming("second"), out, {.maxEntries = 1}));
     EXPECT_FALSE(UnpackZip(ArchiveNaming("second"), out, {.maxTotalBytes = 1}));
     EXPECT_FALSE(UnpackZip(Put("text.zip", "not an archive"), out));

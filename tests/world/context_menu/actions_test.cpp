@@ -31,9 +31,9 @@ protected:
 
 /// The three crates after each press of `EachSwitch`.
 using States = std::array<const char*, 5>;
-constexpr States kSetAlike{"010", "110", "111", "001", "000"};
+constexpr States kSetAlike{"100", "110", "111", "001", "000"};
 /// Every device answers the message by switching itself over.
-constexpr States kEachSwitchedOver{"010", "100", "101", "011", "010"};
+constexpr States kEachSwitchedOver{"100", "010", "011", "101", "100"};
 
 struct SwitchCase {
     const char* name;
@@ -60,11 +60,11 @@ TEST_P(EachSwitch, WorksOnTheSelectionIfThatHoldsTheTargetAndElseOnTheTarget) {
         return fmt::format("{:d}{:d}{:d}", row.isOn(*left), row.isOn(*middle), row.isOn(*right));
     };
     SetTime("Pause");
-    Do(middle, row.on);
-    EXPECT_EQ(states(), row.states[0]);
-    // The selection now holds one crate that is on and one that is off.
-    SelectTwo();
     Do(left, row.on);
+    EXPECT_EQ(states(), row.states[0]);
+    // The selection now holds one crate that is on and one that is off, and the menu is not the first one's.
+    SelectTwo();
+    Do(middle, row.on);
     EXPECT_EQ(states(), row.states[1]);
     Do(right, row.on);
     EXPECT_EQ(states(), row.states[2]);
