@@ -14,6 +14,7 @@
 #include "playtest/playtest.h"
 #include "shell/global_setting.h"
 #include "shell/names.h"
+#include "world/objects/breakable.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -166,12 +167,18 @@ private:
     /// A pixel away from the bars at the edges of a 1280 x 720 screen.
     Vec2 SomePixel() { return {Between(0.25f, 0.85f) * 1280, Between(0.15f, 0.75f) * 720}; }
 
-    Ref<Object> SomeObject() {
+    static bool CanBreak(const Body& body) {
+        const Ref<Breakable> breakable = body.Get<Breakable>();
+        return breakable && breakable->breakable && !body.IsStatic();
+    }
+
+    /// Of those that can break, when it is told so.
+    Ref<Object> SomeObject(bool breakable = false) {
         std::vector<Ref<Object>> bodies;
         for (const Ref<Body>& body : FindAll<Body>()) {
             const Vec2 pixel = GlobalSetting::mainCamera->WorldToScreen(body->Position());
             if (body->Owner().GetAbove<Body>() == body && pixel.x > 200 && pixel.x < 1180 && pixel.y > 60 &&
-                pixel.y < 640)
+                pixel.y < 640 && (!breakable || CanBreak(*body)))
                 bodies.push_back(body->Owner());
         }
         if (bodies.empty()) return {};
@@ -232,23 +239,25 @@ private:
         const int roll = Below(100);
         if (roll < 24)
             Try("spawn from the menu", [&] { SpawnFromMenu(); });
-        else if (roll < 38)
+        else if (roll < 35)
             Try("drag", [&] { game_.Drag(SomeObjectOrPlace(), Pixels{SomePixel()}, Between(0.1f, 1)); });
-        else if (roll < 52)
+        else if (roll < 41)
+            Try("smash", [&] { Smash(); });
+        else if (roll < 55)
             Try("context menu", [&] { ContextAction(); });
-        else if (roll < 62)
+        else if (roll < 65)
             Try("tool", [&] { UseTool(); });
-        else if (roll < 66)
+        else if (roll < 69)
             Try("time", [&] { game_.Tap(Pick(kSpeeds)); });
-        else if (roll < 70)
+        else if (roll < 73)
             Try("undo", [&] { game_.Tap("Undo"); });
-        else if (roll < 74)
+        else if (roll < 77)
             Try("clear", [&] { Clear(); });
-        else if (roll < 80)
+        else if (roll < 83)
             Try("two fingers", [&] { TwoFingers(); });
-        else if (roll < 86)
+        else if (roll < 89)
             Try("any button", [&] { TapAnyButton(); });
-        else if (roll < 87)
+        else if (roll < 90)
             Try("leave", [&] { Leave(); });
         else
             Try("wait", [&] { game_.Wait(Between(0.2f, 4)); });
@@ -331,6 +340,53 @@ private:
             game_.Tap("Tools");
             game_.Tap("Move");
         }
+    }
+
+    /// Breaks a thing as a player does to see it break: throws it down onto what lies below, or throws an impact
+    /// grenade onto it, which is how most things break into pieces pushed apart. One is spawned when none is at hand.
+    /// Left to the other moves, breakage took minutes to come, and a blast's breakage far longer: things that can
+    /// break are few, a drag that ends at the finger's speed mostly sends them off the screen, and nothing is aimed.
+    void Smash() {
+        // Held by another tool, a thing is not lifted, and in a paused game it does not fall.
+        game_.Tap("Tools");
+        game_.Tap("Move");
+        if (TimeScale() == 0) game_.Tap("Play");
+        Ref<Object> target = SomeObject(true);
+        if (!target) {
+            std::vector<const Item*> breakable;
+            for (const Item& item : Items())
+                if (item.Template().Has<Breakable>()) breakable.push_back(&item);
+            target = SpawnBy(*Pick(breakable), SomePixel());
+        }
+        if (!target) return;
+        const Vec2 at = game_.PixelOf(target);
+        if (Chance(0.5)) return Throw(target, at.x);
+        if (const Ref<Object> grenade = SpawnBy(ItemNamed("Impact Grenade"), at + Vec2(Between(-150, 150), 0)))
+            Throw(grenade, at.x);
+    }
+
+    static const Item& ItemNamed(std::string_view name) { return *std::ranges::find(Items(), name, &Item::name); }
+
+    /// Drags the item out of the spawn menu, and returns what came of it.
+    Ref<Object> SpawnBy(const Item& item, Vec2 pixel) {
+        game_.Tap(std::string(item.page));
+        game_.Drag(std::string(item.name), Pixels{pixel}, 0.5f);
+        TapIfShown("Got it");
+        const std::string name = fmt::format("{}(Clone)", item.name);
+        Ref<Object> nearest;
+        for (const Ref<Body>& body : FindAll<Body>())
+            if (body->Owner().name == name &&
+                (!nearest || Distance(game_.PixelOf(body->Owner()), pixel) < Distance(game_.PixelOf(nearest), pixel)))
+                nearest = body->Owner();
+        return nearest;
+    }
+
+    /// Lifts the thing, and throws it down onto what lies at that pixel column.
+    void Throw(const Ref<Object>& thing, float x) {
+        game_.Down(0, thing);
+        game_.Move(0, Pixels{{game_.PixelOf(thing).x, Between(0.55f, 0.75f) * 720}}, Between(0.2f, 0.5f));
+        game_.Move(0, Pixels{{x + Between(-50, 50), Between(0.02f, 0.1f) * 720}}, Between(0.05f, 0.15f));
+        game_.Up(0);
     }
 
     void TwoFingers() {

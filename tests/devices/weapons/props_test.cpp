@@ -95,17 +95,26 @@ TEST_P(LivelyProps, TheSpinnerTurnsThroughTheGround) {
     EXPECT_LT(Distance(spinner->Position(), At(0, 0.5f)), 0.2f);
 }
 
-// Using a body that is gone would be a logged fault, which fails the test.
+// Welded, they rest: they neither reach for the body that is gone, which would be a logged fault, nor push or turn
+// their host through its own.
 TEST_P(LivelyProps, TheyDoWithoutTheirBodiesOnceWelded) {
     const Ref<Object> beam = Place("Steel Beam", At(0, 0.3f));
+    std::vector<Ref<Object>> parts;
     for (const char* name : {"Dart", "Wing", "Spinner", "Bear Trap", "Rotation Lock"}) {
         const Ref<Object> part = Place(name, At(0, 0.6f));
         RunFrame();
         DestroyNow(part->Get<Body>());
         part->SetParent(beam);
+        parts.push_back(part);
     }
-    Place("Pear", At(0, 1));
     Wait(1);
+    const Vec2 rested = beam->Position();
+    Place("Pear", At(0, 1));
+    Wait(2);
+    EXPECT_LT(Distance(beam->Position(), rested), 0.05f);
+    EXPECT_LT(std::abs(AngleBetween(0, beam->Angle())), 2);
+    EXPECT_LT(std::abs(beam->Get<Body>()->AngularVelocity()), 1);
+    for (const Ref<Object>& part : parts) EXPECT_TRUE(part->Parent() == beam && !part->Has<Body>()) << part->name;
 }
 
 TEST_P(LivelyProps, WineLiesLevelUntilItIsJoltedAndSettlesAgain) {

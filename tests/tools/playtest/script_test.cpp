@@ -1,6 +1,11 @@
 #include "devices/mechanic.h"
+#include "engine/physics/body.h"
+#include "engine/render/camera.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/text_field.h"
 #include "playtest/playtest.h"
 #include "playtest/script.h"
+#include "shell/global_setting.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -28,7 +33,7 @@ protected:
 };
 
 TEST_F(Script, CarriesOutEveryKindOfLine) {
-    const Path dump = folder / "dump.json";
+    const Path dump = folder / "dump.json", shot = folder / "shot.png";
     ASSERT_EQ(Run("scene Sandbox Default\n"
                   "\n"
                   "   # A comment.\n"
@@ -41,12 +46,38 @@ TEST_F(Script, CarriesOutEveryKindOfLine) {
                   "move 0 24,3 0.1\n"
                   "up 0\n"
                   "drag 20,300px 40,300px\n"
-                  "dump " +
-                  dump.string() + "\n"),
+                  "spawn Crate 28,1 as box\n"
+                  "wait 1\n"
+                  "double-tap @box\n"
+                  "tap SaveContext\n"
+                  "tap Name\n"
+                  "type \"A beam\" of steel\n"
+                  "shot " +
+                  shot.string() + "\ndump " + dump.string() + "\n"),
               "");
     EXPECT_EQ(game.Lookup("jet").Get<Mechanic>()->activationInput, 1);
     EXPECT_EQ(game.Lookup("beam").name, "Steel Beam(Clone)");
+    EXPECT_EQ(GlobalSetting::mainCamera->size, 6);
+    ASSERT_TRUE(Use<ui::Interface>().FocusedField());
+    EXPECT_EQ(Use<ui::Interface>().FocusedField()->Text(), "A beam of steel");
+    const std::optional<Bytes> picture = ReadBytes(shot);
+    ASSERT_TRUE(picture && picture->size() > 8);
+    EXPECT_EQ(std::string(picture->begin(), picture->begin() + 4), "\x89PNG");
     EXPECT_TRUE(FileExists(dump));
+}
+
+// A camera at 20,2 of size 6 shows 60 pixels a unit on the 720 pixels of the screen's height, so a point at 24,1 is
+// at 880,300px.
+TEST_F(Script, TapsAndDoubleTapsFindEveryKindOfPlace) {
+    ASSERT_EQ(Run("scene Sandbox Default\ncamera 20,2 6\ntap Pause"), "");
+    for (const char* place : {"@box", "24,1", "880,300px"}) {
+        const Ref<Object> crate = game.Spawn("Crate", {24, 1}, "box");
+        EXPECT_EQ(Run(fmt::format("double-tap {}\ntap Freeze", place)), "") << place;
+        EXPECT_TRUE(crate && crate->Get<Body>()->IsStatic()) << place;
+        EXPECT_EQ(Run(fmt::format("tap Tools\ntap Delete\ntap {}\ntap Tools\ntap Move", place)), "") << place;
+        game.Frames(2);
+        EXPECT_FALSE(crate) << place;
+    }
 }
 
 TEST_F(Script, NamesTheLineAndTheReasonWhereItStops) {
