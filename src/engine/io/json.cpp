@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -18,6 +19,8 @@ constexpr std::size_t kMaxValues = 12'000'000;
 constexpr std::size_t kMaxKeysInObject = 256;
 /// Two characters of text can ask for a whole record, so the lists that are read have a tighter bound of their own.
 constexpr std::size_t kMaxListItems = 500'000;
+
+std::atomic<std::size_t> charactersParsed{0};
 
 /// Checks a text against the bounds before any memory is spent on it.
 class BoundsCheck : public Json::json_sax_t {
@@ -60,7 +63,10 @@ private:
 
 std::optional<Json> ParseObject(std::string_view text) {
     BoundsCheck check;
-    if (text.size() > kMaxFileBytes || !Json::sax_parse(text, &check)) return std::nullopt;
+    if (text.size() > kMaxFileBytes) return std::nullopt;
+    charactersParsed += text.size();
+    if (!Json::sax_parse(text, &check)) return std::nullopt;
+    charactersParsed += text.size();
     Json document = Json::parse(text, nullptr, false);
     if (!document.is_object()) return std::nullopt;
     return std::optional<Json>(std::in_place, std::move(document));
@@ -181,8 +187,13 @@ std::string_view JsonCursor::TakeKey(std::string_view& keys) {
     return key;
 }
 
+std::size_t JsonCharactersParsed() {
+    return charactersParsed;
+}
+
 bool HasOnlyFiniteNumbers(std::string_view text) {
     BoundsCheck check;
+    charactersParsed += text.size();
     return Json::sax_parse(text, &check) && check.allFinite;
 }
 

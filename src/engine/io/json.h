@@ -162,6 +162,10 @@ std::optional<Record> FromJson(std::string_view text, Record defaults = {}) {
     return defaults;
 }
 
+/// The characters of JSON text that every pass over one has gone through so far, on any thread: the work that reading
+/// JSON has cost this process.
+std::size_t JsonCharactersParsed();
+
 /// Whether `text` parses and has no number beyond the range of a float, which `FromJson` would pass over in silence.
 bool HasOnlyFiniteNumbers(std::string_view text);
 
