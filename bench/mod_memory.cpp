@@ -11,6 +11,7 @@
 #include "playtest/large_mods.h"
 #include "scenes.h"
 #include "shell/global_setting.h"
+#include "shell/menu_backdrop.h"
 #include "shell/scene_change.h"
 #include "world/spawn/spawn_buttons_list.h"
 
@@ -94,11 +95,12 @@ void Menu(benchmark::State& state) {
     ReportAtMost(state, "median_ms", 1000 * Median(seconds), kMostMenuMilliseconds);
 }
 
-/// A frame as the game plays it: run and drawn.
+/// A frame as the game plays it: run, and drawn to the end. Without a display nothing else waits for the drawing, which
+/// would pile up and be waited for all at once.
 double FrameSeconds() {
     return WallSecondsOf([] {
         World::Current().RunFrame(kFrameSeconds);
-        Renderer::Current()->DrawFrame();
+        Renderer::Current()->Screenshot();
     });
 }
 
@@ -122,7 +124,9 @@ Waits WaitsOfMenuAndSandbox(const Path& data) {
     PlayInWindow({.displayless = true}, [&] {
         StartGame({});
         World::Current().RunFrame(0);
-        Renderer::Current()->DrawFrame();
+        Renderer::Current()->Screenshot();
+        // Its changing scenes have stalls of their own, which the mods have no part in.
+        if (const Ref<ChangeMenuSkins> backdrop = FindFirst<ChangeMenuSkins>()) Destroy(backdrop);
         waits.longestFrame = LongestFrameWhileLoading();
 
         ScenesTransitionVariables::mapName = "Flatgrass";
