@@ -25,11 +25,10 @@ bool IsLoaded(const std::string& fileName) {
 }
 
 /// The loader goes through the files in this same order, and loads those that are not loaded yet while there is room.
-std::string RefusalOf(const Path& file, std::size_t& taken) {
-    if (IsLoaded(file.filename())) return {};
-    const std::optional<ModRecord> record = ReadMod(file);
-    if (!record) return {};
-    const std::size_t memory = ModMemory(*record);
+std::string RefusalOf(const Path& file, const ModFileContent& content, std::size_t& taken) {
+    if (!content.refusal.empty()) return content.refusal;
+    if (IsLoaded(file.filename()) || !content.record) return {};
+    const std::size_t memory = ModMemory(*content.record);
     std::string refusal = MemoryRefusal(memory, taken);
     if (refusal.empty()) taken += memory;
     return refusal;
@@ -45,14 +44,16 @@ void GetModsList::GetList() {
     std::size_t taken = LoadedModsMemory();
     for (const Path& file : ListFiles(ModsFolder(), kModExtension)) {
         fileNames.push_back(file.filename().string());
-        const std::optional<ModHeader> header = ReadRecord<ModHeader>(file);
-        if (!header) continue;
+        const ModFileContent content = ReadModFile(file);
+        if (!content.record && content.refusal.empty()) continue;
 
         ModButtonLinks& links = *Clone(modButton, container).Get<ModButtonLinks>();
         links.fileName = fileNames.back();
         links.text->text = ModName(links.fileName);
-        links.refusal->text = RefusalOf(file, taken);
-        links.icon->sprite = ModIcon(*header);
+        links.refusal->text = RefusalOf(file, content, taken);
+        const ModHeader header = content.record ? HeaderOf(*content.record) : ModHeader();
+        links.icon->sprite = ModIcon(header);
+        links.toggle->SetOnSilently(header.isActivated);
         ui::RectOf(*links.icon).SetSize(Normalized(links.icon->sprite->rect.Size()) * kIconDiagonal);
         emptyNote->SetActive(false);
     }
@@ -64,13 +65,6 @@ void ModButtonLinks::ChangeActivation() {
     if (stored) return SwitchMod(file, toggle->IsOn());
     Log(stored.error);
     toggle->SetOnSilently(!toggle->IsOn());
-}
-
-void ModButtonLinks::OnStart() {
-    if (const std::optional<ModHeader> header = ReadRecord<ModHeader>(ModsFolder() / fileName))
-        toggle->SetOnSilently(header->isActivated);
-    else
-        Log(kCorrupted);
 }
 
 } // namespace jovra

@@ -17,7 +17,7 @@ public:
     void GetList();
 };
 
-/// One entry of the list, whose switch is the file's `isActivated`.
+/// One entry of the list, whose switch is the file's `isActivated` as the list read it.
 class ModButtonLinks : public Component {
 public:
     std::string fileName;
@@ -28,8 +28,6 @@ public:
 
     /// Changes that one key, and puts the switch back when it cannot.
     void ChangeActivation();
-
-    void OnStart() override;
 };
 
 } // namespace jovra
