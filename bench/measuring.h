@@ -43,22 +43,28 @@ double WallSecondsOf(Work&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Runs `measure` in a forked process, whose peak of memory and loaded drawings are its own. Not a number when the
+/// Runs `measure` in a forked process, whose peak of memory and loaded drawings are its own. Not numbers when the
 /// process fails.
-inline double InNewProcess(const std::function<double()>& measure) {
+template <std::size_t N>
+std::array<double, N> InNewProcess(const std::function<std::array<double, N>()>& measure) {
     std::array<int, 2> ends{};
-    double result = std::nan("");
-    if (pipe(ends.data()) != 0) return result;
+    std::array<double, N> results;
+    results.fill(std::nan(""));
+    if (pipe(ends.data()) != 0) return results;
     const pid_t child = fork();
     if (child == 0) {
-        result = measure();
-        _exit(write(ends[1], &result, sizeof result) != sizeof result);
+        results = measure();
+        _exit(write(ends[1], results.data(), sizeof results) != sizeof results);
     }
     close(ends[1]);
-    if (read(ends[0], &result, sizeof result) != sizeof result) result = std::nan("");
+    if (read(ends[0], results.data(), sizeof results) != sizeof results) results.fill(std::nan(""));
     close(ends[0]);
     waitpid(child, nullptr, 0);
-    return result;
+    return results;
+}
+
+inline double InNewProcess(const std::function<double()>& measure) {
+    return InNewProcess<1>([&] { return std::array{measure()}; })[0];
 }
 
 inline double Median(std::vector<double> values) {

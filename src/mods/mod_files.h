@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <stdexcept>
+#include <stop_token>
 #include <variant>
 
 namespace jovra {
@@ -31,7 +32,21 @@ std::string NewModId(std::string_view name, const std::tm& time, int millisecond
 
 using ModRecord = std::variant<ModObjectN, ModObject>;
 
-/// A file of either shape. None when it cannot be read or is no JSON object.
+const ModHeader& HeaderOf(const ModRecord& record);
+
+/// A mod file as it was read: its record, or why there is none.
+struct ModFileContent {
+    std::optional<ModRecord> record;
+    bool isEmpty = false; ///< It has nothing in it, which is no JSON but no broken JSON either.
+    std::string refusal;  ///< In words fit for the player, what it holds that no mod needs; empty for other faults.
+};
+
+/// Reads a file of either shape, parsing it once. A text or a list that is longer than any picture's is refused as
+/// soon as it is met. It touches no game state, so it can be done beside the frames, and gives up when `stop` asks.
+/// A file refused so is not read again until it changes.
+ModFileContent ReadModFile(const Path& file, std::stop_token stop = {});
+
+/// The record of a file of either shape. None when it cannot be read, is no JSON object or is refused.
 std::optional<ModRecord> ReadMod(const Path& file);
 
 } // namespace jovra

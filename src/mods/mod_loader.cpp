@@ -2,6 +2,7 @@
 
 #include "engine/core/letters.h"
 #include "engine/core/log.h"
+#include "engine/core/worker.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/anchored_rect.h"
@@ -61,6 +62,12 @@ void NoteUnloaded(UnloadedMod mod) {
     SpawnButtonsList::unloadedMods.push_back(std::move(mod));
 }
 
+/// What the loader says of a file that has no record.
+std::string ReadingFault(const ModFileContent& content) {
+    if (!content.refusal.empty()) return content.refusal;
+    return content.isEmpty ? "JSON error" : "Broken JSON!";
+}
+
 } // namespace
 
 void UnloadMod(const std::string& name) {
@@ -96,59 +103,70 @@ void ModLoader::GetList() {
 }
 
 Task ModLoader::LoadMods(std::vector<Path> fileInfos) {
-    std::vector<std::string> fileNames;
+    bool listed = false;
     for (const Path& file : fileInfos) {
         co_await EndOfFrame();
-        if (GetListInfo(file)) fileNames.push_back(file.filename());
+        const std::string fileName = file.filename();
+        if (file.extension() != kModExtension || IsRegistered(ModName(fileName))) continue;
+
+        Log("Reading file");
+        Worker<ReadFile> reading([file](std::stop_token stop) {
+            ReadFile read{ReadModFile(file, stop)};
+            if (read.content.record) read.memory = ModMemory(*read.content.record);
+            return read;
+        });
+        while (!reading.IsDone()) co_await EndOfFrame();
+        ReadFile read = reading.Take();
+        if (!read.content.record) {
+            listed = listed || read.content.isEmpty;
+            OnCorruptedFile(fileName, ReadingFault(read.content), {});
+            continue;
+        }
+        const ModHeader& header = HeaderOf(*read.content.record);
+        const std::string& id = listedIds_[fileName] = ModId(header, fileName);
+        // It is not decoded, and takes no memory, until it is switched on.
+        if (!header.isActivated) {
+            NoteUnloaded({.name = ModName(fileName), .id = id, .file = file});
+            continue;
+        }
+        listed = true;
+        if (const std::string refusal = MemoryRefusal(read.memory, LoadedModsMemory()); !refusal.empty()) {
+            OnCorruptedFile(fileName, refusal, {}, true);
+            continue;
+        }
+
+        if (const ModObjectN* current = std::get_if<ModObjectN>(&*read.content.record)) {
+            Worker<ModPictures> decoding([current](std::stop_token stop) {
+                ModPictures pictures;
+                pictures.DecodeAll(*current, stop);
+                return pictures;
+            });
+            while (!decoding.IsDone()) co_await EndOfFrame();
+            ModPictures pictures = decoding.Take();
+            LoadCurrent(fileName, *current, pictures, read.memory);
+        } else {
+            co_await LoadOlder(fileName, std::get<ModObject>(*std::move(read.content.record)));
+        }
     }
+
     co_await EndOfFrame();
-    if (fileNames.empty()) {
+    if (!listed) {
         logsMenu->SetActive(false);
         co_return;
     }
-
-    for (const std::string& fileName : fileNames) {
-        co_await EndOfFrame();
-        Log("Reading file");
-        std::optional<ModRecord> record = ReadMod(ModsFolder() / fileName);
-        if (!record)
-            OnCorruptedFile(fileName, "JSON error", {});
-        else if (const std::string refusal = MemoryRefusal(ModMemory(*record), LoadedModsMemory()); !refusal.empty())
-            OnCorruptedFile(fileName, refusal, {}, true);
-        else if (const ModObjectN* current = std::get_if<ModObjectN>(&*record))
-            LoadCurrent(fileName, *current);
-        else
-            co_await LoadOlder(fileName, std::get<ModObject>(std::move(*record)));
-    }
-
-    co_await EndOfFrame();
     UISmoothSlide& slide = *logsMenu->Get<UISmoothSlide>();
     slide.Open();
     slide.hold = true;
 }
 
-bool ModLoader::GetListInfo(const Path& file) {
-    if (file.extension() != kModExtension) return false;
-    const std::optional<std::string> text = ReadText(file);
-    const std::optional<ModHeader> header = text ? FromJson<ModHeader>(*text) : std::nullopt;
-    if (text && (text->empty() || header)) {
-        const std::string fileName = file.filename().string();
-        if (IsRegistered(ModName(fileName))) return false;
-        const std::string& id = listedIds_[fileName] = header ? ModId(*header, fileName) : ModName(fileName);
-        // It is not decoded, and takes no memory, until it is switched on.
-        if (header && !header->isActivated) NoteUnloaded({.name = ModName(fileName), .id = id, .file = file});
-        return !header || header->isActivated;
-    }
-    OnCorruptedFile(file.filename(), "Broken JSON!", {});
-    return false;
-}
-
-void ModLoader::LoadCurrent(const std::string& fileName, const ModObjectN& record) {
+void ModLoader::LoadCurrent(const std::string& fileName, const ModObjectN& record, ModPictures& pictures,
+                            std::size_t memory) {
     BeginTemplate(fileName, record, record.modType == kLivingMod ? defaultLivingObject : defaultObject);
     Attempt(fileName, "", [&] {
-        LoadIcon(record);
-        GameReader().Apply(record, *unfinished_);
-        Register(fileName, record, ModMemory(record));
+        Log("Loading icon");
+        icon->sprite = pictures.ReadIcon(record);
+        GameReader().Apply(record, *unfinished_, pictures);
+        Register(fileName, record, memory);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "mods/mod_records.h"
+#include "mods/mod_files.h"
 
 #include <deque>
 #include <unordered_map>
@@ -15,6 +15,8 @@ class Image;
 class Label;
 } // namespace ui
 
+class ModPictures;
+
 /// These take mods out of the registry and destroy their templates, so that the next loader builds them anew: the mod
 /// of that name, or all whose files have gone or been written since they were loaded.
 void UnloadMod(const std::string& name);
@@ -23,9 +25,10 @@ void UnloadChangedMods();
 void SwitchMod(const Path& file, bool isActivated);
 
 /// On the main camera: when its scene starts, turns the mod files that are not registered yet into templates in
-/// `SpawnButtonsList::modedObjects`. No frame carries more than one file. A mod that is switched off is passed over,
-/// and one that would take more memory than the bounds leave is refused before it is built. Both stay in their files,
-/// and in `SpawnButtonsList::unloadedMods` with the reason of a refusal.
+/// `SpawnButtonsList::modedObjects`, one at a time. A file is read, parsed and its pictures decoded beside the frames,
+/// which go on meanwhile; no frame does more than build one template of what they made. A mod that is switched off is
+/// passed over before its pictures are decoded, and one that would take more memory than the bounds leave is refused
+/// there. Both stay in their files, and in `SpawnButtonsList::unloadedMods` with the reason of a refusal.
 class ModLoader : public Component {
 public:
     using CorruptedDelegate = Event<float>;
@@ -58,10 +61,14 @@ public:
     void OnDestroy() override;
 
 private:
+    /// A file as it was read beside the frames, with what its pictures would take.
+    struct ReadFile {
+        ModFileContent content;
+        std::size_t memory = 0;
+    };
+
     Task LoadMods(std::vector<Path> fileInfos);
-    /// Whether the file is a mod that is still to be loaded. One that is no JSON is reported.
-    bool GetListInfo(const Path& file);
-    void LoadCurrent(const std::string& fileName, const ModObjectN& record);
+    void LoadCurrent(const std::string& fileName, const ModObjectN& record, ModPictures& pictures, std::size_t memory);
 
     /// The five steps of an older file, one in each frame. One that fails is false, and is the last.
     Task LoadOlder(std::string fileName, ModObject loadedObject);

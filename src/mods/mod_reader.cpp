@@ -42,21 +42,6 @@ SpritePtr ReadSprite(const Bytes& png, float pixelsPerUnit) {
     return MakeSprite(ReadTexture(png), {.pixelsPerUnit = pixelsPerUnit});
 }
 
-/// The pictures of one mod, each decoded once: a part shows the picture of its first layer, and parts and layers may
-/// have the same one. Nothing paints on these; a body part paints on a copy of its own.
-class Pictures {
-public:
-    SpritePtr Read(std::string_view text, float pixelsPerUnit) {
-        CheckScale(pixelsPerUnit);
-        TexturePtr& texture = decoded_[text];
-        if (!texture) texture = ReadTexture(mod_text::AsciiToBytes(text));
-        return MakeSprite(texture, {.pixelsPerUnit = pixelsPerUnit});
-    }
-
-private:
-    std::unordered_map<std::string_view, TexturePtr> decoded_; ///< Keyed by the texts of the record, which outlives it.
-};
-
 void PlaceGrabPoint(const ModPartSettings& part, Properties& properties) {
     Object& object = properties.Owner();
     properties.canBeTaken = part.canBeTaken;
@@ -74,7 +59,7 @@ void ApplyHead(const ModHumanData& human, Head& head) {
     face.targetPixels = human.eyePos;
 }
 
-void ApplyLayers(const ModObjectN& record, std::size_t index, Pixel& pixel, Pictures& pictures) {
+void ApplyLayers(const ModObjectN& record, std::size_t index, Pixel& pixel, ModPictures& pictures) {
     const float pixelsPerUnit = record.parts[index].pixelsPerUnit;
     if (pixelsPerUnit < kLeastPixelsPerUnit || pixelsPerUnit > kMaxLivingPixelsPerUnit)
         throw CorruptMod("A body part has no usable scale");
@@ -85,7 +70,7 @@ void ApplyLayers(const ModObjectN& record, std::size_t index, Pixel& pixel, Pict
     pixel.thirdSprite = layer(record.modHuman[0].thirdTextures[index]);
 }
 
-void ApplyLiving(const ModObjectN& record, Object& object, Pictures& pictures) {
+void ApplyLiving(const ModObjectN& record, Object& object, ModPictures& pictures) {
     const Ref<Head> head = object.GetBelow<Head>();
     if (!head || record.modHuman.empty()) throw CorruptMod("A living mod has no head");
     const ModHumanData& human = record.modHuman[0];
@@ -97,17 +82,67 @@ void ApplyLiving(const ModObjectN& record, Object& object, Pictures& pictures) {
     for (std::size_t i = 0; i < pixels.size(); ++i) ApplyLayers(record, i, *pixels[i], pictures);
 }
 
+/// The texts of the pictures that a record's template shows, in the order in which they are read.
+template <class Visit>
+void EachPicture(const ModObjectN& record, Visit visit) {
+    for (const ModPart& part : record.parts) visit(part.mainTexture);
+    if (record.modType != kLivingMod || record.modHuman.empty()) return;
+    const ModHumanData& human = record.modHuman[0];
+    for (std::size_t i = 0; i < record.parts.size(); ++i) {
+        if (i < human.secondTextures.size()) visit(human.secondTextures[i]);
+        if (i < human.thirdTextures.size()) visit(human.thirdTextures[i]);
+    }
+}
+
 } // namespace
+
+ModPictures::Decoded ModPictures::Decode(const std::function<Bytes()>& png) {
+    try {
+        return {ReadTexture(png()), {}};
+    } catch (const CorruptMod& fault) {
+        return {nullptr, fault.what()};
+    }
+}
+
+SpritePtr ModPictures::Sprite(const Decoded& decoded, float pixelsPerUnit) {
+    CheckScale(pixelsPerUnit);
+    if (!decoded.texture) throw CorruptMod(decoded.fault);
+    return MakeSprite(decoded.texture, {.pixelsPerUnit = pixelsPerUnit});
+}
+
+void ModPictures::DecodeAll(const ModObjectN& record, const std::stop_token& stop) {
+    if (!icon_) icon_ = Decode([&] { return record.icon; });
+    EachPicture(record, [&](const std::string& text) {
+        if (stop.stop_requested() || decoded_.contains(text)) return;
+        decoded_.emplace(text, Decode([&] { return mod_text::AsciiToBytes(text); }));
+    });
+}
+
+SpritePtr ModPictures::Read(std::string_view text, float pixelsPerUnit) {
+    auto known = decoded_.find(text);
+    if (known == decoded_.end())
+        known = decoded_.emplace(text, Decode([&] { return mod_text::AsciiToBytes(text); })).first;
+    return Sprite(known->second, pixelsPerUnit);
+}
+
+SpritePtr ModPictures::ReadIcon(const ModHeader& header) {
+    if (!icon_) icon_ = Decode([&] { return header.icon; });
+    return Sprite(*icon_, kIconPixelsPerUnit);
+}
 
 SpritePtr ModIcon(const ModHeader& header) {
     return MakeSprite(TextureOrPlaceholder(header.icon), {.pixelsPerUnit = kIconPixelsPerUnit});
 }
 
 void ModReader::Apply(const ModObjectN& record, Object& object) const {
+    ModPictures pictures;
+    Apply(record, object, pictures);
+}
+
+void ModReader::Apply(const ModObjectN& record, Object& object, ModPictures& pictures) const {
     const bool living = record.modType == kLivingMod;
     const std::vector<Ref<Properties>> targets = object.GetAllBelow<Properties>();
     if (record.parts.size() > targets.size()) throw CorruptMod("A mod has too many parts");
-    Pictures pictures;
     for (std::size_t i = 0; i < record.parts.size(); ++i) {
         const ModPart& part = record.parts[i];
         Object& target = targets[i]->Owner();

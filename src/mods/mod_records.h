@@ -73,7 +73,7 @@ struct ModHeader {
     std::string type; ///< The name of a spawn page.
     std::string category;
     std::string customCategory;
-    bool isActivated = false; ///< The player's switch. A mod that is off loads for saves, but has no button.
+    bool isActivated = false; ///< The player's switch. A mod that is off is not loaded.
     Bytes icon;               ///< A PNG.
     int iconWidth = 0;
     int iconHeight = 0;

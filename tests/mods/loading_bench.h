@@ -13,6 +13,13 @@ protected:
     static ModLoader& Loader() { return *GlobalSetting::mainCamera->Get<ModLoader>(); }
     static const std::vector<ModedObject>& Mods() { return SpawnButtonsList::modedObjects; }
 
+    /// The committed mods, with the buoy switched on: its file has it off.
+    void InstallSwitchedOn() {
+        Install("Mods");
+        const Path buoy = data / "Mods/Buoy.jovmod";
+        ASSERT_TRUE(WriteText(buoy, PatchJson(ReadText(buoy).value(), "isActivated", true).value()));
+    }
+
     /// The mods of a test take a frame each; large ones may need a longer wait on a slow machine.
     void FinishLoading(float seconds = 10) {
         ASSERT_TRUE(play->WaitUntil([] { return !Loader().IsLoading(); }, seconds));

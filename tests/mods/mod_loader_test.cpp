@@ -37,12 +37,6 @@ protected:
         ASSERT_TRUE(WriteText(data / "Mods" / fileName, text));
     }
 
-    /// The committed mods, with the buoy switched on: its file has it off.
-    void InstallSwitchedOn() {
-        Install("Mods");
-        Put("Buoy.jovmod", PatchJson(Text("Buoy"), "isActivated", true).value());
-    }
-
     static std::string CategoryOf(const std::string& mod) {
         for (const SpawnButtonList& page : SpawnButtonsList::spawnButtonList)
             for (const Category& category : page.category)
@@ -63,7 +57,7 @@ protected:
 
 TEST_F(ModLoading, EachKindBecomesAButtonSpawnsCollidesAndGoesThroughASaveWheneverThePlayerLeftTheMenu) {
     InstallSwitchedOn();
-    // Before the listing has ended, in the middle of the older mod, and after the last.
+    // Before the first mod is built, in the middle of the older mod, and after the last.
     for (const int framesInMenu : {0, 6, 20}) {
         SCOPED_TRACE(framesInMenu);
         Launch();
@@ -314,15 +308,18 @@ TEST_F(ModLoading, ThePanelShowsTwoLinesAtMostAndLeavesWhileMessagesStackAndFade
         frameOfEachMod.resize(Mods().size(), frame);
         ASSERT_LE(Loader().logsContainer->ChildCount(), 2);
     }
+    // Each file takes a frame to be reached and one to be read, a current one a frame more for its pictures, and an
+    // older one its five steps: B, then the older buoy, then the robot.
     const int first = frameOfEachMod.at(0);
-    EXPECT_THAT(frameOfEachMod, ElementsAre(first, first + 6, first + 7));
+    EXPECT_THAT(frameOfEachMod, ElementsAre(first, first + 2 + 2 + 5, first + 9 + 3));
     EXPECT_EQ(Loader().logsContainer->Child(0)->Get<ui::Label>()->text, "0 Living");
     EXPECT_EQ(Loader().logsContainer->Child(1)->Get<ui::Label>()->text, "Done");
 
     const auto messages = FindAll<LogMessage>();
     ASSERT_EQ(messages.size(), 2u);
     const ui::AnchoredRect& older = ui::RectOf(*messages[0]);
-    EXPECT_NEAR(older.AnchoredPosition().y - ui::RectOf(*messages[1]).AnchoredPosition().y, older.Height(), 1);
+    // Besides, it rose in the frames between the two.
+    EXPECT_NEAR(older.AnchoredPosition().y - ui::RectOf(*messages[1]).AnchoredPosition().y, older.Height(), 2);
     play->Wait(3);
     EXPECT_LT(Loader().logsMenu->Position().y, 0);
     EXPECT_LT(messages[0]->Get<ui::Label>()->color.a, 0.6f);

@@ -62,4 +62,17 @@ void WriteLargeLivingMods(const Path& model, const Path& folder, int count, int 
     }
 }
 
+void WriteFillerMod(const Path& model, const Path& file, std::size_t bytes, Filler filler) {
+    ModObjectN mod = ReadRecord<ModObjectN>(model).value();
+    const std::size_t size = ToJson(mod).size();
+    const std::size_t more = bytes > size ? bytes - size : 0;
+    if (filler == Filler::PictureText) {
+        mod.parts.at(0).mainTexture.append(more & ~std::size_t{1}, 'A'); // Zero bytes, in pairs of letters.
+    } else {
+        constexpr std::size_t kWrittenBytes = 4; // "255,"
+        mod.icon.resize(mod.icon.size() + more / kWrittenBytes, 255);
+    }
+    if (!WriteRecord(file, mod)) throw std::runtime_error("The filler mod cannot be written");
+}
+
 } // namespace jovra

@@ -14,6 +14,9 @@ int main(int argc, char** argv) try {
     CLI::App app("Plays Jovra from a script, without a display", "playtest");
     AddCommonOptions(app, options.folders, options.game, options.size);
     app.add_option("--seed", options.seed, "The seed of the random source")->type_name("N");
+    bool asTheGame = false;
+    app.add_flag("--frames-go-on", asTheGame,
+                 "Frames go on while files are read beside them, as in the game; a run may then differ from the last");
     app.add_option("SCRIPT", scriptName, "A file of commands, or - for standard input")->required();
     CLI11_PARSE(app, argc, argv);
 
@@ -21,6 +24,7 @@ int main(int argc, char** argv) try {
     std::istream& script = scriptName == "-" ? std::cin : file;
     if (!script) throw std::runtime_error("cannot read " + scriptName);
 
+    options.waitForWorkers = !asTheGame;
     Playtest game(options);
     RunScript(game, script);
     return EXIT_SUCCESS;

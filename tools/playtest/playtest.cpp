@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/processor_time.h"
+#include "engine/core/worker.h"
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -46,7 +47,7 @@ Spawner& SpawnerOf(const std::string& item) {
 
 } // namespace
 
-Playtest::Playtest(const PlaytestOptions& options) : world_(options.seed) {
+Playtest::Playtest(const PlaytestOptions& options) : world_(options.seed), waitForWorkers_(options.waitForWorkers) {
     const auto choose = [this](const Path& given, const char* name) {
         Path folder = given.empty() ? scratch_ / name : given;
         if (given.empty()) std::filesystem::create_directory(folder);
@@ -76,7 +77,10 @@ void Playtest::Wait(float seconds) {
 
 void Playtest::Frames(int count) {
     simulationSeconds_ += ProcessorSecondsOf([&] {
-        for (int frame = 0; frame < count; ++frame) world_.RunFrame(1 / kFramesPerSecond);
+        for (int frame = 0; frame < count; ++frame) {
+            if (waitForWorkers_) WaitForWorkers();
+            world_.RunFrame(1 / kFramesPerSecond);
+        }
     });
 }
 

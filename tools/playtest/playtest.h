@@ -41,6 +41,9 @@ struct PlaytestOptions {
     Vec2i size{1280, 720};
     std::uint64_t seed = 1;
     bool renderer = false; ///< Starts the renderer at once, as save icons need; else the first shot does.
+    /// Each frame first waits for what is being done beside the frames, such as the reading of a mod file, so that a
+    /// run takes the same frames every time. Without it, frames go on meanwhile, as in the game.
+    bool waitForWorkers = true;
 };
 
 /// Plays the real game with real touches, without a display, at 60 frames a second of a virtual clock. It starts in the
@@ -100,6 +103,7 @@ private:
     World world_;
     std::map<std::string, Ref<Object>> aliases_;
     std::array<std::optional<Vec2>, 2> fingers_;
+    bool waitForWorkers_;
     int drawCalls_ = 0;
     double simulationSeconds_ = 0;
     double dumpedSolverSeconds_ = 0;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -19,51 +20,109 @@ constexpr std::size_t kMaxKeysInObject = 256;
 /// Two characters of text can ask for a whole record, so the lists that are read have a tighter bound of their own.
 constexpr std::size_t kMaxListItems = 500'000;
 
-/// Checks a text against the bounds before any memory is spent on it.
-class BoundsCheck : public Json::json_sax_t {
+std::atomic<std::size_t> charactersParsed{0};
+
+/// Builds the document in the one pass over the text, and checks it against the bounds as it goes, before any memory is
+/// spent on what breaks them.
+class BoundedBuilder final : public Json::json_sax_t {
 public:
+    BoundedBuilder(Json& root, const JsonLimits& limits) : root_(root), limits_(limits) {}
+
+    JsonFault fault;
     bool allFinite = true;
 
-    bool null() override { return Count(); }
-    bool boolean(bool) override { return Count(); }
-    bool number_integer(number_integer_t) override { return Count(); }
-    bool number_unsigned(number_unsigned_t) override { return Count(); }
-    bool number_float(number_float_t number, const string_t&) override {
-        allFinite = allFinite && std::abs(number) <= std::numeric_limits<float>::max();
-        return Count();
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(value); }
+    bool number_float(number_float_t value, const string_t&) override {
+        allFinite = allFinite && std::abs(value) <= std::numeric_limits<float>::max();
+        return Put(value);
     }
-    bool string(string_t&) override { return Count(); }
+    bool string(string_t& value) override {
+        if (value.size() > limits_.longestText) return Refuse(JsonFault::Kind::TextTooLong);
+        return Put(std::move(value)); // The lexer empties its buffer before it uses it again.
+    }
     bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return Open(); }
-    bool start_array(std::size_t) override { return Open(); }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
-    bool key(string_t&) override { return ++keyCounts_.back() <= kMaxKeysInObject; }
+    bool key(string_t& key) override {
+        Level& level = open_.back();
+        level.name = key;
+        return ++level.items <= kMaxKeysInObject;
+    }
     bool parse_error(std::size_t, const std::string&, const Json::exception&) override { return false; }
 
 private:
-    bool Count() { return ++values_ <= kMaxValues; }
+    /// An object or a list that is still open, with the key that names the place in it: in an object its last key, in
+    /// a list the key of the list itself.
+    struct Level {
+        Json* value;
+        std::string name;
+        std::size_t items = 0;
+    };
 
-    bool Open() {
-        keyCounts_.push_back(0);
-        return keyCounts_.size() <= kMaxDepth && Count();
+    std::string Name() const { return open_.empty() ? std::string() : open_.back().name; }
+
+    bool Refuse(JsonFault::Kind kind) {
+        fault = {kind, Name()};
+        return false;
     }
 
-    bool Close() {
-        keyCounts_.pop_back();
+    /// Null when the value may not go there.
+    template <class Value>
+    Json* Put(Value&& value) {
+        if (++values_ > kMaxValues || limits_.stop.stop_requested()) return nullptr;
+        if (open_.empty()) return &(root_ = Json(std::forward<Value>(value)));
+        Level& level = open_.back();
+        if (level.value->is_object()) return &((*level.value)[level.name] = Json(std::forward<Value>(value)));
+        if (++level.items > limits_.longestList) {
+            Refuse(JsonFault::Kind::ListTooLong);
+            return nullptr;
+        }
+        level.value->push_back(Json(std::forward<Value>(value)));
+        return &level.value->back();
+    }
+
+    bool Open(Json container) {
+        std::string name = container.is_array() ? Name() : std::string();
+        if (open_.size() >= kMaxDepth) return false;
+        Json* placed = Put(std::move(container));
+        if (!placed) return false;
+        open_.push_back({placed, std::move(name)});
         return true;
     }
 
-    std::vector<std::size_t> keyCounts_;
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    Json& root_;
+    JsonLimits limits_;
+    std::vector<Level> open_;
     std::size_t values_ = 0;
 };
 
-std::optional<Json> ParseObject(std::string_view text) {
-    BoundsCheck check;
-    if (text.size() > kMaxFileBytes || !Json::sax_parse(text, &check)) return std::nullopt;
-    Json document = Json::parse(text, nullptr, false);
-    if (!document.is_object()) return std::nullopt;
+/// The document of a text that holds one object, parsed once.
+std::optional<Json> ParseObject(std::string_view text, const JsonLimits& limits, JsonFault& fault) {
+    fault = {JsonFault::Kind::Broken};
+    if (text.size() > kMaxFileBytes) return std::nullopt;
+    Json document;
+    BoundedBuilder builder(document, limits);
+    charactersParsed += text.size();
+    const bool parsed = Json::sax_parse(text, &builder);
+    if (builder.fault) fault = builder.fault;
+    if (!parsed || !document.is_object()) return std::nullopt;
+    fault = {};
     return std::optional<Json>(std::in_place, std::move(document));
+}
+
+std::optional<Json> ParseObject(std::string_view text) {
+    JsonFault fault;
+    return ParseObject(text, {}, fault);
 }
 
 /// The double that prints as the float's own shortest text: 0.1, not 0.10000000149011612.
@@ -181,17 +240,28 @@ std::string_view JsonCursor::TakeKey(std::string_view& keys) {
     return key;
 }
 
+std::size_t JsonCharactersParsed() {
+    return charactersParsed;
+}
+
 bool HasOnlyFiniteNumbers(std::string_view text) {
-    BoundsCheck check;
-    return Json::sax_parse(text, &check) && check.allFinite;
+    Json document;
+    BoundedBuilder builder(document, {});
+    charactersParsed += text.size();
+    return Json::sax_parse(text, &builder) && builder.allFinite;
+}
+
+JsonFault ReadJson(std::string_view text, const detail::JsonWalk& walk, const JsonLimits& limits) {
+    JsonFault fault;
+    std::optional<Json> document = ParseObject(text, limits, fault);
+    if (!document) return fault;
+    Reader reader(*document);
+    walk(reader);
+    return reader.WithinBounds() ? JsonFault{} : JsonFault{JsonFault::Kind::Broken};
 }
 
 bool detail::WalkJson(std::string_view text, const JsonWalk& walk) {
-    std::optional<Json> document = ParseObject(text);
-    if (!document) return false;
-    Reader reader(*document);
-    walk(reader);
-    return reader.WithinBounds();
+    return !ReadJson(text, walk);
 }
 
 std::optional<std::string> detail::BuildJson(std::string_view base, const JsonWalk& walk) {

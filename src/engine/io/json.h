@@ -8,6 +8,8 @@
 
 #include <concepts>
 #include <functional>
+#include <limits>
+#include <stop_token>
 #include <type_traits>
 
 /// Lists the fields that a record stores, in file order. Each key is its field's name:
@@ -139,6 +141,29 @@ private:
     }
 };
 
+/// Bounds that a reader of one kind of file sets beyond the general ones: what is longer than any of its fields needs
+/// is refused as soon as it is met, before memory is spent on it.
+struct JsonLimits {
+    std::size_t longestText = std::numeric_limits<std::size_t>::max(); ///< Characters in a string.
+    std::size_t longestList = std::numeric_limits<std::size_t>::max(); ///< Items in an array.
+    std::stop_token stop;                                              ///< Gives up the reading once it is asked to.
+};
+
+/// Why a text was not read.
+struct JsonFault {
+    enum class Kind {
+        None,
+        Broken, ///< No JSON object, beyond the general bounds, or given up.
+        TextTooLong,
+        ListTooLong,
+    };
+
+    Kind kind = Kind::None;
+    std::string key; ///< Of the value that was too long: its own key, or that of the list that holds it.
+
+    explicit operator bool() const { return kind != Kind::None; }
+};
+
 namespace detail {
 
 using JsonWalk = std::function<void(JsonCursor&)>;
@@ -161,6 +186,14 @@ std::optional<Record> FromJson(std::string_view text, Record defaults = {}) {
     if (!detail::WalkJson(text, [&](JsonCursor& json) { json.Transfer(defaults); })) return std::nullopt;
     return defaults;
 }
+
+/// Parses `text` once, and lets `walk` read the document from its top-level object: it may read a key before it chooses
+/// the record to read the rest into, as for a file of more than one shape. The faults are those of `FromJson`.
+JsonFault ReadJson(std::string_view text, const detail::JsonWalk& walk, const JsonLimits& limits = {});
+
+/// The characters of JSON text that every pass over one has gone through so far, on any thread: the work that reading
+/// JSON has cost this process.
+std::size_t JsonCharactersParsed();
 
 /// Whether `text` parses and has no number beyond the range of a float, which `FromJson` would pass over in silence.
 bool HasOnlyFiniteNumbers(std::string_view text);

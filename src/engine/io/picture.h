@@ -9,6 +9,12 @@ namespace jovra {
 /// The longest side, in pixels, of a picture in a save or a mod.
 inline constexpr int kMaxPictureSide = 1024;
 
+/// The most bytes that a PNG of a picture within `kMaxPictureSide` can need: 16 bits for each of its four channels,
+/// stored without compression with a byte a row for its filter, and a mebibyte for the file's other chunks. A JPEG of
+/// that size needs less. Longer data is no picture that could be used.
+inline constexpr std::size_t kMostPictureBytes =
+    std::size_t{kMaxPictureSide} * (1 + std::size_t{kMaxPictureSide} * 8) + (std::size_t{1} << 20);
+
 /// RGBA8 pixels with straight alpha, row 0 at the bottom.
 struct Picture {
     int width = 0;

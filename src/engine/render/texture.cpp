@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <stdexcept>
@@ -15,8 +16,9 @@ namespace {
 
 constexpr int kMaxDrawingSide = 4096;
 
+/// Pictures are decoded into textures beside the frames as well.
 std::uint64_t NewId() {
-    static std::uint64_t last = 0;
+    static std::atomic<std::uint64_t> last = 0;
     return ++last;
 }
 

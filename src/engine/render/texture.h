@@ -19,6 +19,7 @@ enum class TextureFilter {
 
 /// A picture in memory: exact bytes, straight alpha, row 0 at the bottom. Changes show in the next drawn frame by
 /// themselves, for one upload however many pixels were written.
+/// One may be made on any thread, and handed to the game's.
 class Texture {
 public:
     TextureFilter filter = TextureFilter::Point;

@@ -28,15 +28,14 @@ bool IsLoaded(const std::string& fileName) {
 
 /// Why a mod that is switched on is not loaded, or empty. The loader goes through the files in this same order, and
 /// loads those that are not loaded yet while there is room; what it refused for another reason it will refuse again.
-std::string RefusalOf(const Path& file, std::size_t& taken) {
-    if (IsLoaded(file.filename())) return {};
+std::string RefusalOf(const Path& file, const ModFileContent& content, std::size_t& taken) {
+    if (!content.refusal.empty()) return content.refusal;
+    if (IsLoaded(file.filename()) || !content.record) return {};
     const std::vector<UnloadedMod>& unloaded = SpawnButtonsList::unloadedMods;
     if (const auto known = std::ranges::find(unloaded, file, &UnloadedMod::file);
         known != unloaded.end() && !known->isForRoom && !known->refusal.empty())
         return known->refusal;
-    const std::optional<ModRecord> record = ReadMod(file);
-    if (!record) return {};
-    const std::size_t memory = ModMemory(*record);
+    const std::size_t memory = ModMemory(*content.record);
     std::string refusal = MemoryRefusal(memory, taken);
     if (refusal.empty()) taken += memory;
     return refusal;
@@ -57,18 +56,22 @@ void GetModsList::GetList() {
     std::size_t taken = LoadedModsMemory();
     for (const Path& file : ListFiles(ModsFolder(), kModExtension)) {
         fileNames.push_back(file.filename().string());
-        const std::optional<ModHeader> header = ReadRecord<ModHeader>(file);
-        if (!header) continue;
+        const ModFileContent content = ReadModFile(file);
+        if (!content.record && content.refusal.empty()) continue;
 
         ModButtonLinks& links = *Clone(modButton, container).Get<ModButtonLinks>();
         links.fileName = fileNames.back();
         links.text->text = ModName(links.fileName);
-        // One that is switched off is not read any further.
-        std::string refusal = header->isActivated ? RefusalOf(file, taken) : std::string();
+        const ModHeader header = content.record ? HeaderOf(*content.record) : ModHeader();
+        // One that is switched off is not loaded, so only a fault of its file could be said of it.
+        std::string refusal = header.isActivated || !content.record ? RefusalOf(file, content, taken) : std::string();
         links.isRefused = !refusal.empty();
-        const bool loadsLater = header->isActivated && !links.isRefused && !IsLoaded(links.fileName);
+        const bool loadsLater = header.isActivated && !links.isRefused && !IsLoaded(links.fileName);
         ShowNote(links, loadsLater ? kLoadsLater : std::move(refusal), links.isRefused);
-        links.icon->sprite = ModIcon(*header);
+        links.icon->sprite = ModIcon(header);
+        // A refused mod is not loaded, whatever its file says, and switching it would change nothing of that.
+        links.toggle->SetOnSilently(header.isActivated && !links.isRefused);
+        links.toggle->interactable = !links.isRefused;
         ui::RectOf(*links.icon).SetSize(Normalized(links.icon->sprite->rect.Size()) * kIconDiagonal);
         emptyNote->SetActive(false);
     }
@@ -83,15 +86,6 @@ void ModButtonLinks::ChangeActivation() {
     }
     Log(stored.error);
     toggle->SetOnSilently(!toggle->IsOn());
-}
-
-void ModButtonLinks::OnStart() {
-    if (const std::optional<ModHeader> header = ReadRecord<ModHeader>(ModsFolder() / fileName)) {
-        // It is not loaded, whatever its file says, and switching it changes nothing of that.
-        toggle->SetOnSilently(header->isActivated && !isRefused);
-        toggle->interactable = !isRefused;
-    } else
-        Log(kCorrupted);
 }
 
 } // namespace jovra

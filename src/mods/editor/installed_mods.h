@@ -30,8 +30,6 @@ public:
 
     /// Changes that one key, and puts the switch back when it cannot.
     void ChangeActivation();
-
-    void OnStart() override;
 };
 
 } // namespace jovra

@@ -1,0 +1,161 @@
+#include "engine/core/clock.h"
+#include "engine/io/picture.h"
+#include "engine/ui/label.h"
+#include "loading_bench.h"
+#include "mods/editor/installed_mods.h"
+#include "mods/mod_files.h"
+#include "mods/mod_text.h"
+#include "playtest/large_mods.h"
+
+#include <gmock/gmock.h>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace jovra {
+namespace {
+
+/// Counts the readings of each file, and can hold those of one of them until it is let go. A reading is held for a few
+/// seconds at most, so that a game which reads on its frames stalls instead of hanging.
+class ModReading : public LoadingBench {
+protected:
+    ModReading() {
+        detail::beforeReadingWhole = [this](const Path& file) {
+            std::unique_lock lock(mutex_);
+            ++readings_[file.filename()];
+            if (file.filename() != held_) return;
+            isHolding_ = true;
+            letGo_.wait_for(lock, std::chrono::seconds(3), [this] { return held_.empty(); });
+            isHolding_ = false;
+        };
+    }
+
+    ~ModReading() override {
+        LetGo();
+        play.reset(); // Its readings use this.
+        detail::beforeReadingWhole = nullptr;
+    }
+
+    int Readings(const std::string& fileName) {
+        const std::scoped_lock lock(mutex_);
+        return readings_[fileName];
+    }
+
+    void ForgetReadings() {
+        const std::scoped_lock lock(mutex_);
+        readings_.clear();
+    }
+
+    void Hold(const std::string& fileName) {
+        const std::scoped_lock lock(mutex_);
+        held_ = fileName;
+    }
+
+    bool IsHolding() {
+        const std::scoped_lock lock(mutex_);
+        return isHolding_;
+    }
+
+    void LetGo() {
+        {
+            const std::scoped_lock lock(mutex_);
+            held_.clear();
+        }
+        letGo_.notify_all();
+    }
+
+    std::vector<std::string> Shown() {
+        std::vector<std::string> shown;
+        for (const Ref<LogMessage>& message : FindAll<LogMessage>()) shown.push_back(message->Get<ui::Label>()->text);
+        return shown;
+    }
+
+    static Path Committed(const char* name) { return Path(JOVRA_TEST_DATA) / "Mods" / name; }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable letGo_;
+    std::map<std::string, int> readings_;
+    std::string held_;
+    bool isHolding_ = false;
+};
+
+TEST_F(ModReading, AModFileIsReadAndParsedOnceByTheLoaderAndByTheList) {
+    for (const char* name : {"Anvil.jovmod", "Buoy.jovmod", "Robot.jovmod"}) {
+        const std::size_t before = JsonCharactersParsed();
+        ASSERT_TRUE(ReadMod(Committed(name)));
+        EXPECT_EQ(JsonCharactersParsed() - before, std::filesystem::file_size(Committed(name))) << name;
+    }
+
+    InstallSwitchedOn();
+    ASSERT_TRUE(WriteText(data / "Mods/Broken.jovmod", "{"));
+    ForgetReadings();
+    const std::vector<std::string> files{"Anvil.jovmod", "Broken.jovmod", "Buoy.jovmod", "Robot.jovmod"};
+    Launch();
+    FinishLoading();
+    ASSERT_EQ(Mods().size(), 3u);
+    for (const std::string& file : files) EXPECT_EQ(Readings(file), 1) << "by the loader: " << file;
+
+    ForgetReadings();
+    play->Tap("Mods");
+    EXPECT_EQ(FindAll<ModButtonLinks>().size(), 3u);
+    for (const std::string& file : files) EXPECT_EQ(Readings(file), 1) << "by the list: " << file;
+}
+
+TEST_F(ModReading, TheFramesGoOnWhileAFileIsReadAndItsModLoadsWhenTheReadingEnds) {
+    InstallSwitchedOn();
+    ASSERT_TRUE(CopyFile(Committed("Anvil.jovmod"), data / "Mods/Held.jovmod"));
+    Hold("Held.jovmod");
+    play.emplace(PlaytestOptions{.folders = {.data = data.Root()}, .waitForWorkers = false});
+    ASSERT_TRUE(play->WaitUntil([this] { return Readings("Held.jovmod") > 0; }, 10));
+
+    constexpr int kFrames = 30;
+    int framesWhileHeld = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        play->Frames(1);
+        framesWhileHeld += IsHolding();
+    }
+    EXPECT_EQ(framesWhileHeld, kFrames);
+    EXPECT_TRUE(Loader().IsLoading());
+    EXPECT_EQ(std::ranges::count(Mods(), "Held", &ModedObject::name), 0);
+
+    LetGo();
+    FinishLoading();
+    EXPECT_EQ(std::ranges::count(Mods(), "Held", &ModedObject::name), 1);
+    EXPECT_EQ(Mods().size(), 4u);
+    EXPECT_EQ(Readings("Held.jovmod"), 1);
+}
+
+TEST_F(ModReading, WhatNoFieldNeedsIsRefusedWithItsReason) {
+    const std::size_t justTooLong = kMostPictureBytes + (1 << 16); // The file's other fields take room too.
+    WriteFillerMod(Committed("Anvil.jovmod"), data / "Mods/Picture.jovmod", 2 * justTooLong, Filler::PictureText);
+    WriteFillerMod(Committed("Anvil.jovmod"), data / "Mods/Icon.jovmod", 4 * justTooLong, Filler::IconList);
+    std::string text = ReadText(Committed("Anvil.jovmod")).value();
+    text.insert(1, R"("notes":")" + std::string(2 * justTooLong, 'x') + R"(",)");
+    ASSERT_TRUE(WriteText(data / "Mods/Notes.jovmod", text));
+    InstallSwitchedOn();
+
+    Launch();
+    FinishLoading(60);
+    const std::string side = fmt::format("{} x {} pixels", kMaxPictureSide, kMaxPictureSide);
+    EXPECT_THAT(
+        Shown(),
+        testing::UnorderedElementsAre(
+            "Icon.jovmod is corrupted! \"icon\" is a list longer than any picture of " + side + " needs",
+            "Notes.jovmod is corrupted! \"notes\" is a text longer than any picture of " + side + " needs",
+            "Picture.jovmod is corrupted! \"mainTexture\" is a text longer than any picture of " + side + " needs"));
+    EXPECT_EQ(Mods().size(), 3u);
+
+    ForgetReadings();
+    play->Tap("Mods");
+    std::map<std::string, std::string> cards;
+    for (const Ref<ModButtonLinks>& card : FindAll<ModButtonLinks>()) cards[card->fileName] = card->refusal->text;
+    EXPECT_EQ(cards.size(), 6u);
+    EXPECT_EQ(cards["Icon.jovmod"], "\"icon\" is a list longer than any picture of " + side + " needs");
+    EXPECT_EQ(cards["Anvil.jovmod"], "");
+    for (const char* refused : {"Icon.jovmod", "Notes.jovmod", "Picture.jovmod"})
+        EXPECT_EQ(Readings(refused), 0) << refused << " was read again, unchanged";
+}
+
+} // namespace
+} // namespace jovra
