@@ -96,7 +96,7 @@ constexpr std::array kRows{"Remove",  "Active",         "ActivationToggle", "Fre
                            "Copy",    "SaveContext",    "Gravity",          "NoCollide",    "Parent",        "Follow",
                            "TakeOff", "Ignite",         "Breakable",        "EngageBreaks", "ReverseEngine", "Walk",
                            "Sit",     "StopAnimations", "OpenVPEditor"};
-constexpr std::array kWaysOut{"Done", "Close", "Stay", "Got it", "Cancel", "No", "Back"};
+constexpr std::array kWaysOut{"Done", "Close", "Stay", "Got it", "Cancel", "No", "Back", "OK"};
 constexpr std::array kSpeeds{"Pause", "Slow", "Play", "Fast"};
 constexpr std::array kClearing{"Clear stains", "Clear debris", "Clear corpses", "Clear humans", "Clear everything"};
 
@@ -211,8 +211,11 @@ private:
                     game_.Up(finger);
                 } catch (const CannotCarryOut&) {
                 }
-            // Like a player, it looks for a way out of whatever is in front.
-            TapIfShown(Pick(kWaysOut));
+            // Like a player, it takes one of the ways out of whatever is in front, not one that isn't there.
+            std::vector<const char*> shown;
+            std::ranges::copy_if(kWaysOut, std::back_inserter(shown),
+                                 [&](const char* way) { return game_.Shows(way); });
+            if (!shown.empty()) TapIfShown(Pick(shown));
         } catch (const std::exception& error) {
             throw Unsound(fmt::format("{}: the game threw: {}", name, error.what()));
         }
