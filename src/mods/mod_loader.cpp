@@ -62,6 +62,13 @@ void NoteUnloaded(UnloadedMod mod) {
     SpawnButtonsList::unloadedMods.push_back(std::move(mod));
 }
 
+/// Whether the file was found switched off, and has not been switched on or written since.
+bool IsSwitchedOff(const Path& file) {
+    const std::vector<UnloadedMod>& unloaded = SpawnButtonsList::unloadedMods;
+    const auto known = std::ranges::find(unloaded, file, &UnloadedMod::file);
+    return known != unloaded.end() && known->refusal.empty();
+}
+
 /// What the loader says of a file that has no record.
 std::string ReadingFault(const ModFileContent& content) {
     if (!content.refusal.empty()) return content.refusal;
@@ -107,7 +114,7 @@ Task ModLoader::LoadMods(std::vector<Path> fileInfos) {
     for (const Path& file : fileInfos) {
         co_await EndOfFrame();
         const std::string fileName = file.filename();
-        if (file.extension() != kModExtension || IsRegistered(ModName(fileName))) continue;
+        if (file.extension() != kModExtension || IsRegistered(ModName(fileName)) || IsSwitchedOff(file)) continue;
 
         Log("Reading file");
         Worker<ReadFile> reading([file](std::stop_token stop) {

@@ -102,6 +102,17 @@ TEST_F(ModReading, AModFileIsReadAndParsedOnceByTheLoaderAndByTheList) {
     for (const std::string& file : files) EXPECT_EQ(Readings(file), 1) << "by the list: " << file;
 }
 
+TEST_F(ModReading, ASwitchedOffModIsReadOnceUntilItIsSwitchedOn) {
+    Install("Mods"); // The committed buoy is off in its file.
+    ForgetReadings();
+    Launch();
+    FinishLoading();
+    play->Scene(scenes::Sandbox, "Default");
+    FinishLoading();
+    EXPECT_EQ(Readings("Buoy.jovmod"), 1);
+    EXPECT_EQ(std::ranges::count(Mods(), "Buoy", &ModedObject::name), 0);
+}
+
 TEST_F(ModReading, TheFramesGoOnWhileAFileIsReadAndItsModLoadsWhenTheReadingEnds) {
     InstallSwitchedOn();
     ASSERT_TRUE(CopyFile(Committed("Anvil.jovmod"), data / "Mods/Held.jovmod"));

@@ -91,6 +91,8 @@ Touch& Touches::FindOrAdd(ColliderState& a, ColliderState& b, bool isTrigger) {
 void Touches::BeginContact(b2Contact* contact) {
     ColliderState& a = ColliderState::Of(*contact->GetFixtureA());
     ColliderState& b = ColliderState::Of(*contact->GetFixtureB());
+    // Once, as the contact begins: its bounciness and the world's gravity stay as they are while it lasts.
+    contact->SetRestitutionThreshold(SlowestBounce(contact->GetRestitution(), simulation_.world.GetGravity().Length()));
     Touch& touch = FindOrAdd(a, b, false);
     ++touch.solverContacts;
     touch.interrupted = false;
@@ -107,7 +109,6 @@ void Touches::EndContact(b2Contact* contact) {
 }
 
 void Touches::PreSolve(b2Contact* contact, const b2Manifold* /*previous*/) {
-    contact->SetRestitutionThreshold(SlowestBounce(contact->GetRestitution(), simulation_.world.GetGravity().Length()));
     HideSeams(*contact);
 }
 
