@@ -2,7 +2,7 @@
 
 #include "engine/io/folders.h"
 #include "engine/io/nibble_text.h"
-#include "storage/save_records.h"
+#include "storage/save_bounds.h"
 
 #include <algorithm>
 #include <cctype>
@@ -48,9 +48,28 @@ SpritePtr SaveIcon(const Bytes& png, const SpritePtr& plain) {
     return icon ? icon : plain;
 }
 
+SaveFileContent ReadSaveFile(const Path& file, std::stop_token stop) {
+    SaveFileContent content;
+    const std::optional<std::string> text = ReadText(file);
+    if (!text || stop.stop_requested()) {
+        content.refusal = "It could not be read";
+        return content;
+    }
+    const JsonFault fault =
+        ReadJson(*text, [&](JsonCursor& json) { json.Transfer(content.record.emplace()); }, {.stop = stop});
+    if (fault) {
+        content.record.reset();
+        content.refusal = "Broken JSON";
+    } else if (IsTooLarge(*content.record)) {
+        content.record.reset();
+        content.refusal = "It holds more objects or links than can be played";
+    }
+    return content;
+}
+
 SpritePtr ReadSaveIcon(const Path& file, const SpritePtr& plain) {
-    const std::optional<SaveHeader> header = ReadRecord<SaveHeader>(file);
-    return header ? SaveIcon(header->icon, plain) : nullptr;
+    const SaveFileContent content = ReadSaveFile(file);
+    return content.record ? SaveIcon(content.record->icon, plain) : nullptr;
 }
 
 std::string save_text::BytesToAscii(std::span<const std::uint8_t> bytes) {

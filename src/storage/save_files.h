@@ -2,6 +2,7 @@
 
 #include "engine/io/files.h"
 #include "engine/render/sprite.h"
+#include "storage/save_records.h"
 
 #include <optional>
 
@@ -30,6 +31,16 @@ SpritePtr TextureToSprite(const Bytes& png, float pixelsPerUnit);
 
 /// The sprite of an icon stored in a save; `plain` when the bytes are no picture, or too large a one.
 SpritePtr SaveIcon(const Bytes& png, const SpritePtr& plain);
+
+/// A save file as it was read: its record, or why there is none.
+struct SaveFileContent {
+    std::optional<SaveObjectDataContainer> record;
+    std::string refusal; ///< In words fit for the player.
+};
+
+/// Reads a save file, parsing it once. It touches no game state, so it can be done beside the frames, and gives up when
+/// `stop` asks.
+SaveFileContent ReadSaveFile(const Path& file, std::stop_token stop = {});
 
 /// The icon of a save file, or `plain` when only that icon is unusable. Null when the file is broken.
 SpritePtr ReadSaveIcon(const Path& file, const SpritePtr& plain);

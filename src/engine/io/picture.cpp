@@ -4,6 +4,7 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 
@@ -92,6 +93,37 @@ std::optional<Picture> DecodePicture(Data data, int maxSide) {
 std::optional<Picture> ReadPicture(const Path& file, int maxSide) {
     const std::optional<Bytes> data = ReadBytes(file);
     return data ? DecodePicture(*data, maxSide) : std::nullopt;
+}
+
+Picture ShrinkPicture(Picture picture, int maxSide) {
+    const int longest = std::max(picture.width, picture.height);
+    if (longest <= maxSide || maxSide < 1) return picture;
+    Picture small{.width = std::max(1, picture.width * maxSide / longest),
+                  .height = std::max(1, picture.height * maxSide / longest)};
+    small.pixels.resize(std::size_t(small.width) * std::size_t(small.height) * 4);
+    for (int y = 0; y < small.height; ++y) {
+        const int top = y * picture.height / small.height;
+        const int bottom = std::max(top + 1, (y + 1) * picture.height / small.height);
+        for (int x = 0; x < small.width; ++x) {
+            const int left = x * picture.width / small.width;
+            const int right = std::max(left + 1, (x + 1) * picture.width / small.width);
+            // Colours are weighed by their opacity, so that transparent pixels darken no edge.
+            std::array<std::uint64_t, 4> sum{};
+            for (int row = top; row < bottom; ++row)
+                for (int column = left; column < right; ++column) {
+                    const std::uint8_t* texel =
+                        &picture.pixels[(std::size_t(row) * std::size_t(picture.width) + std::size_t(column)) * 4];
+                    for (std::size_t channel = 0; channel < 3; ++channel) sum[channel] += texel[channel] * texel[3];
+                    sum[3] += texel[3];
+                }
+            const auto covered = static_cast<std::uint64_t>((bottom - top) * (right - left));
+            std::uint8_t* shrunk = &small.pixels[(std::size_t(y) * std::size_t(small.width) + std::size_t(x)) * 4];
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                shrunk[channel] = sum[3] == 0 ? 0 : static_cast<std::uint8_t>((sum[channel] + sum[3] / 2) / sum[3]);
+            shrunk[3] = static_cast<std::uint8_t>((sum[3] + covered / 2) / covered);
+        }
+    }
+    return small;
 }
 
 Bytes EncodePng(const Picture& picture) {

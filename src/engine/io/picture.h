@@ -29,6 +29,10 @@ std::optional<glm::ivec2> PictureSize(std::span<const std::uint8_t> data);
 std::optional<Picture> DecodePicture(std::span<const std::uint8_t> data, int maxSide = kMaxPictureSide);
 std::optional<Picture> ReadPicture(const Path& file, int maxSide = kMaxPictureSide);
 
+/// The picture made smaller, each pixel the average of those it covers, so that its longer side is at most `maxSide`;
+/// a picture that fits already is returned as it is.
+Picture ShrinkPicture(Picture picture, int maxSide);
+
 /// Lossless, also for the colour of transparent pixels. Empty when the picture is empty or its size is wrong.
 Bytes EncodePng(const Picture& picture);
 
