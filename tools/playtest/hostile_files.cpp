@@ -1,0 +1,117 @@
+#include "playtest/hostile_files.h"
+
+#include "playtest/large_mods.h"
+
+#include <nlohmann/json.hpp>
+
+namespace jovra {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+std::string Model(const Path& file) {
+    const std::optional<std::string> text = ReadText(file);
+    if (!text) throw std::runtime_error("No model file: " + file.string());
+    return *text;
+}
+
+void Write(const Path& file, std::string_view text) {
+    if (!WriteText(file, text)) throw std::runtime_error("Cannot write " + file.string());
+}
+
+/// The model with `edit` made to its document.
+std::function<void(const Path&)> Edited(std::string model, std::function<void(Json&)> edit) {
+    return [model = std::move(model), edit = std::move(edit)](const Path& file) {
+        Json document = Json::parse(model);
+        edit(document);
+        Write(file, document.dump());
+    };
+}
+
+/// The model with `key` as its first key.
+std::string WithFirstKey(std::string_view model, std::string_view key, std::string_view value) {
+    return "{\"" + std::string(key) + "\":" + std::string(value) + "," + std::string(model.substr(1));
+}
+
+/// What either kind of file can be made to hold against its reader.
+std::vector<HostileFile> Common(const std::string& model, std::string_view extension, std::string_view textKey) {
+    const std::string ext(extension);
+    const std::string key(textKey);
+    return {
+        {"Truncated" + ext, "cut off in the middle",
+         [model](const Path& file) { Write(file, std::string_view(model).substr(0, model.size() / 2)); }},
+        {"Empty" + ext, "an empty file", [](const Path& file) { Write(file, ""); }},
+        {"NotJson" + ext, "no JSON at all",
+         [](const Path& file) { Write(file, "Hello, this is not a file of yours"); }},
+        {"Nested" + ext, "lists nested 100,000 deep",
+         [](const Path& file) {
+             Write(file, "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}");
+         }},
+        {"LongNumber" + ext, "a number of a million digits",
+         [model](const Path& file) {
+             Write(file, WithFirstKey(model, "versionId", "1" + std::string(1'000'000, '0')));
+         }},
+        {"LongKey" + ext, "a key of 8 MB",
+         [model](const Path& file) { Write(file, WithFirstKey(model, std::string(8 * kMiB, 'k'), "1")); }},
+        {"BadText" + ext, "a text that is no UTF-8",
+         [model, key](const Path& file) { Write(file, WithFirstKey(model, key, "\"\xff\xfe\xc3\x28 bad\"")); }},
+        {"ManyEmptyTexts" + ext, "an icon of two lists of 5.9 million empty texts, 35 MB",
+         [model](const Path& file) {
+             std::string list = "[";
+             for (int i = 0; i < 5'900'000; ++i) list += i == 0 ? "\"\"" : ",\"\"";
+             list += "]";
+             Write(file, WithFirstKey(model, "icon", "[" + list + "," + list + "]"));
+         },
+         true},
+        {"TooLarge" + ext, "larger than 128 MiB",
+         [model](const Path& file) { Write(file, model + std::string(129 * kMiB, ' ')); }, true},
+    };
+}
+
+} // namespace
+
+std::vector<HostileFile> HostileMods(const Path& models) {
+    const std::string anvil = Model(models / "Mods/Anvil.jovmod");
+    std::vector<HostileFile> files = Common(anvil, ".jovmod", "customCategory");
+    const auto add = [&](std::string name, std::string about, std::function<void(Json&)> edit, bool large = false) {
+        files.push_back({std::move(name), std::move(about), Edited(anvil, std::move(edit)), large});
+    };
+    add("NoParts.jovmod", "a mod without parts", [](Json& mod) { mod["parts"] = Json::array(); });
+    add("PartsNotList.jovmod", "parts that are no list", [](Json& mod) { mod["parts"] = {{"a", 1}}; });
+    add("SwitchWrongType.jovmod", "a switch that is a text", [](Json& mod) { mod["isActivated"] = "yes"; });
+    add("LongType.jovmod", "a type of 18 million characters",
+        [](Json& mod) { mod["type"] = std::string(18'000'000, 't'); });
+    add("SameId.jovmod", "the id of another mod", [](Json&) {});
+    files.push_back({"SaveInMods.jovmod", "a save where a mod should be",
+                     [save = Model(models / "Saves/Machines.jovsave")](const Path& file) { Write(file, save); }});
+    files.push_back({"Filler.jovmod", "100 MB, mostly filler in a picture's text",
+                     [models](const Path& file) {
+                         WriteFillerMod(models / "Mods/Anvil.jovmod", file, 100'000'000, Filler::PictureText);
+                     },
+                     true});
+    return files;
+}
+
+std::vector<HostileFile> HostileSaves(const Path& models) {
+    const std::string machines = Model(models / "Saves/Machines.jovsave");
+    std::vector<HostileFile> files = Common(machines, ".jovsave", "versionName");
+    const auto add = [&](std::string name, std::string about, std::function<void(Json&)> edit, bool large = false) {
+        files.push_back({std::move(name), std::move(about), Edited(machines, std::move(edit)), large});
+    };
+    add("ContainersNotList.jovsave", "objects that are no list", [](Json& save) {
+        save["saveObjectContainers"] = {{"a", 1}};
+    });
+    add("EntriesNotObjects.jovsave", "objects that are numbers", [](Json& save) {
+        save["saveObjectContainers"] = {1, 2, 3};
+    });
+    add(
+        "Padded.jovsave", "100 MB of text under a key that no save has",
+        [](Json& save) { save["padding"] = std::string(100'000'000, 'p'); }, true);
+    files.push_back({"ModInSaves.jovsave", "a mod where a save should be",
+                     [mod = Model(models / "Mods/Anvil.jovmod")](const Path& file) { Write(file, mod); }});
+    return files;
+}
+
+} // namespace jovra
