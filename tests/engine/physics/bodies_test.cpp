@@ -1,6 +1,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "physics_fixture.h"
 
+#include <fmt/format.h>
+
 namespace jovra {
 namespace {
 
@@ -111,6 +113,41 @@ TEST_F(Bodies, ALivelyBallStopsBouncingFromWhateverHeightItIsDropped) {
         EXPECT_FALSE(ball->IsAwake()) << "dropped from " << height;
         EXPECT_NEAR(ball->Position().y, 0.23f, 0.01f) << "dropped from " << height;
     }
+}
+
+/// A ball as lively as the rubber one, at the bottom of its bounces.
+Body& LivelyBall(Vec2 position) {
+    Object& ball = NewObject("Ball");
+    ball.SetPosition(position);
+    ball.Add<CircleCollider>(0.23f).SetMaterial(MakePhysicsMaterial({.friction = 1.2f, .bounciness = 0.82f}));
+    return ball.Add<Body>();
+}
+
+TEST_F(Bodies, ALivelyBallRisesLessAtEachBounceAndComesToRestFromAnyHeight) {
+    constexpr int kMostSteps = 1500;     // Half a minute.
+    constexpr float kMeasurable = 1e-4f; // Units: what a bounce may rise above the last before it counts as higher.
+    Ground();
+    std::vector<std::string> faults;
+    for (int centimetres = 5; centimetres <= 600; ++centimetres) {
+        const float height = 0.01f * static_cast<float>(centimetres);
+        Body& ball = LivelyBall({0, 0.23f + height});
+        float top = 0;
+        float lastTop = height;
+        int steps = 0;
+        for (; steps < kMostSteps && ball.IsAwake(); ++steps) {
+            const float before = ball.Velocity().y;
+            Step();
+            top = std::max(top, ball.Position().y - 0.23f);
+            if (before <= 0 || ball.Velocity().y > 0) continue;
+            if (top > lastTop + kMeasurable)
+                faults.push_back(fmt::format("from {:.2f}: rose to {:.4f} after {:.4f}", height, top, lastTop));
+            lastTop = std::exchange(top, 0);
+        }
+        if (ball.IsAwake()) faults.push_back(fmt::format("from {:.2f}: still bounces", height));
+        DestroyNow(ball.Owner());
+        Step();
+    }
+    EXPECT_THAT(faults, IsEmpty());
 }
 
 TEST_F(Bodies, ABallSetDownWhereASeamComesToTheSurfaceRollsOn) {
