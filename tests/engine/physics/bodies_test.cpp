@@ -150,6 +150,39 @@ TEST_F(Bodies, ALivelyBallRisesLessAtEachBounceAndComesToRestFromAnyHeight) {
     EXPECT_THAT(faults, IsEmpty());
 }
 
+/// Gravity pulls nothing back into a wall, nor a body that has none back onto the ground: their bounces die as slowly
+/// as anything's.
+TEST_F(Bodies, ALivelyBallBouncesSlowlyOffWhatGravityDoesNotPressItInto) {
+    struct Case {
+        const char* what;
+        Vec2 from;
+        Vec2 towards; ///< Units a second.
+        float gravityScale;
+        bool bounces;
+    };
+    const std::array cases{
+        Case{"at a wall", {0.2f, 2}, {1.2f, 0}, 1, true},
+        Case{"slowly at a wall", {0.2f, 2}, {0.9f, 0}, 1, false},
+        Case{"down without gravity", {0, 0.3f}, {0, -1.2f}, 0, true},
+        Case{"slowly down without gravity", {0, 0.3f}, {0, -0.9f}, 0, false},
+    };
+    Ground();
+    std::vector<Body*> balls;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Vec2 apart(10 * static_cast<float>(i), 0);
+        Block("Wall", apart + Vec2(1, 2), {1, 4});
+        Body& ball = *balls.emplace_back(&LivelyBall(apart + cases[i].from));
+        ball.SetGravityScale(cases[i].gravityScale);
+        ball.SetVelocity(cases[i].towards);
+    }
+    Step(10);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& one = cases[i];
+        const float back = -Dot(balls[i]->Velocity(), Normalized(one.towards));
+        EXPECT_NEAR(back, one.bounces ? 0.82f * Length(one.towards) : 0, 0.05f) << one.what;
+    }
+}
+
 TEST_F(Bodies, ABallSetDownWhereASeamComesToTheSurfaceRollsOn) {
     const auto height = [](float x) { return std::sin(x / 2) - 0.3f * x; };
     std::vector<Vec2> hill{{30, -90}, {0, -90}};

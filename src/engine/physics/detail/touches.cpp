@@ -19,6 +19,19 @@ float SlowestBounce(float restitution, float gravity) {
     return std::max(kSlowestBounce, std::sqrt(2 * gravity * kLandingLift / (1 - restitution * restitution)));
 }
 
+/// The part of gravity that pulls the two sides back into the contact once they bounce apart: none for a wall, nor for
+/// a body that has no gravity.
+float GravityInto(const b2Contact& contact, b2Vec2 gravity) {
+    const auto pull = [gravity](const b2Fixture& fixture) {
+        const b2Body& body = *fixture.GetBody();
+        return body.GetType() == b2_dynamicBody ? body.GetGravityScale() * gravity : b2Vec2_zero;
+    };
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    // The normal points from A to B.
+    return std::max(0.f, -b2Dot(pull(*contact.GetFixtureB()) - pull(*contact.GetFixtureA()), manifold.normal));
+}
+
 /// Whether the two sides move apart at every point of the contact.
 bool Parting(const b2Contact& contact) {
     const b2Body& a = *contact.GetFixtureA()->GetBody();
@@ -105,8 +118,10 @@ Touch& Touches::FindOrAdd(ColliderState& a, ColliderState& b, bool isTrigger) {
 void Touches::BeginContact(b2Contact* contact) {
     ColliderState& a = ColliderState::Of(*contact->GetFixtureA());
     ColliderState& b = ColliderState::Of(*contact->GetFixtureB());
-    // Once, as the contact begins: its bounciness and the world's gravity stay as they are while it lasts.
-    contact->SetRestitutionThreshold(SlowestBounce(contact->GetRestitution(), simulation_.world.GetGravity().Length()));
+    // Once, as the contact begins: its bounciness, its normal and the world's gravity stay much as they are while it
+    // lasts.
+    contact->SetRestitutionThreshold(
+        SlowestBounce(contact->GetRestitution(), GravityInto(*contact, simulation_.world.GetGravity())));
     Touch& touch = FindOrAdd(a, b, false);
     ++touch.solverContacts;
     touch.interrupted = false;
