@@ -1,6 +1,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "physics_fixture.h"
 
+#include <fmt/format.h>
+
 namespace jovra {
 namespace {
 
@@ -110,6 +112,74 @@ TEST_F(Bodies, ALivelyBallStopsBouncingFromWhateverHeightItIsDropped) {
     for (const auto& [ball, height] : balls) {
         EXPECT_FALSE(ball->IsAwake()) << "dropped from " << height;
         EXPECT_NEAR(ball->Position().y, 0.23f, 0.01f) << "dropped from " << height;
+    }
+}
+
+/// A ball as lively as the rubber one, at the bottom of its bounces.
+Body& LivelyBall(Vec2 position) {
+    Object& ball = NewObject("Ball");
+    ball.SetPosition(position);
+    ball.Add<CircleCollider>(0.23f).SetMaterial(MakePhysicsMaterial({.friction = 1.2f, .bounciness = 0.82f}));
+    return ball.Add<Body>();
+}
+
+TEST_F(Bodies, ALivelyBallRisesLessAtEachBounceAndComesToRestFromAnyHeight) {
+    constexpr int kMostSteps = 1500;     // Half a minute.
+    constexpr float kMeasurable = 1e-4f; // Units: what a bounce may rise above the last before it counts as higher.
+    Ground();
+    std::vector<std::string> faults;
+    for (int centimetres = 5; centimetres <= 600; ++centimetres) {
+        const float height = 0.01f * static_cast<float>(centimetres);
+        Body& ball = LivelyBall({0, 0.23f + height});
+        float top = 0;
+        float lastTop = height;
+        int steps = 0;
+        for (; steps < kMostSteps && ball.IsAwake(); ++steps) {
+            const float before = ball.Velocity().y;
+            Step();
+            top = std::max(top, ball.Position().y - 0.23f);
+            if (before <= 0 || ball.Velocity().y > 0) continue;
+            if (top > lastTop + kMeasurable)
+                faults.push_back(fmt::format("from {:.2f}: rose to {:.4f} after {:.4f}", height, top, lastTop));
+            lastTop = std::exchange(top, 0);
+        }
+        if (ball.IsAwake()) faults.push_back(fmt::format("from {:.2f}: still bounces", height));
+        DestroyNow(ball.Owner());
+        Step();
+    }
+    EXPECT_THAT(faults, IsEmpty());
+}
+
+/// Gravity pulls nothing back into a wall, nor a body that has none back onto the ground: their bounces die as slowly
+/// as anything's.
+TEST_F(Bodies, ALivelyBallBouncesSlowlyOffWhatGravityDoesNotPressItInto) {
+    struct Case {
+        const char* what;
+        Vec2 from;
+        Vec2 towards; ///< Units a second.
+        float gravityScale;
+        bool bounces;
+    };
+    const std::array cases{
+        Case{"at a wall", {0.2f, 2}, {1.2f, 0}, 1, true},
+        Case{"slowly at a wall", {0.2f, 2}, {0.9f, 0}, 1, false},
+        Case{"down without gravity", {0, 0.3f}, {0, -1.2f}, 0, true},
+        Case{"slowly down without gravity", {0, 0.3f}, {0, -0.9f}, 0, false},
+    };
+    Ground();
+    std::vector<Body*> balls;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Vec2 apart(10 * static_cast<float>(i), 0);
+        Block("Wall", apart + Vec2(1, 2), {1, 4});
+        Body& ball = *balls.emplace_back(&LivelyBall(apart + cases[i].from));
+        ball.SetGravityScale(cases[i].gravityScale);
+        ball.SetVelocity(cases[i].towards);
+    }
+    Step(10);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& one = cases[i];
+        const float back = -Dot(balls[i]->Velocity(), Normalized(one.towards));
+        EXPECT_NEAR(back, one.bounces ? 0.82f * Length(one.towards) : 0, 0.05f) << one.what;
     }
 }
 

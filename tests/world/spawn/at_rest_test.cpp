@@ -1,6 +1,8 @@
 #include "content/catalogue.h"
 #include "support/building_site.h"
 
+#include <gmock/gmock.h>
+
 namespace jovra {
 namespace {
 
@@ -59,6 +61,64 @@ TEST_F(ItemsAtRest, EveryItemDroppedOnFlatGroundComesToRest) {
         EXPECT_LT(one.drift, kMostDrift) << one.item;
         EXPECT_LT(one.turn, kMostTurn) << one.item;
     }
+}
+
+TEST_F(ItemsAtRest, ARubberBallComesToRestWithinHalfAMinuteHoweverItIsLetGo) {
+    constexpr int kFramesInHalfAMinute = 30 * 60;
+    constexpr float kStill = 0.05f; // Units a second, up or down: slower than any bounce.
+    constexpr float kRadius = 0.23f;
+    OpenMap("Flatgrass", {50, 2});
+    struct Ball {
+        std::string how;
+        Ref<Body> body;
+        int letGo = 0; ///< Frames.
+        int lastMoved = 0;
+    };
+    std::vector<Ball> balls;
+    int frame = 0;
+    const auto play = [&](int frames) {
+        for (int i = 0; i < frames; ++i, ++frame) {
+            game.Frames(1);
+            for (Ball& ball : balls)
+                if (ball.body && std::abs(ball.body->Velocity().y) > kStill) ball.lastMoved = frame;
+        }
+    };
+    const auto spawn = [&](std::string how, Vec2 at) -> Ball& {
+        Object& object = game.Spawn("Rubber Ball", at);
+        ++frame;
+        return balls.emplace_back(Ball{std::move(how), object.Get<Body>(), frame, frame});
+    };
+
+    // Lifted with a finger and let go, which is where most players see it bounce.
+    std::vector<std::pair<std::size_t, float>> lifted;
+    for (int centimetres = 80; centimetres <= 100; ++centimetres) {
+        const float height = 0.01f * static_cast<float>(centimetres);
+        lifted.emplace_back(balls.size(), height);
+        spawn(fmt::format("let go at {:.2f}", height), {46 + 0.5f * static_cast<float>(centimetres - 80), 0.5f});
+    }
+    play(120);
+    for (const auto& [index, height] : lifted) {
+        Ball& ball = balls[index];
+        const Vec2 at = ball.body->Position();
+        game.Down(0, at);
+        game.Move(0, Vec2(at.x, kRadius + height), 0.3f);
+        play(30);
+        game.Up(0);
+        ball.letGo = ball.lastMoved = frame;
+    }
+    for (int centimetres = 5; centimetres <= 600; ++centimetres) {
+        const float height = 0.01f * static_cast<float>(centimetres);
+        spawn(fmt::format("placed at {:.2f}", height),
+              {-150 + 0.7f * static_cast<float>(centimetres), kRadius + height});
+    }
+    play(kFramesInHalfAMinute + 60);
+
+    std::vector<std::string> restless;
+    for (const Ball& ball : balls) {
+        ASSERT_TRUE(ball.body) << ball.how;
+        if (ball.lastMoved - ball.letGo > kFramesInHalfAMinute) restless.push_back(ball.how);
+    }
+    EXPECT_THAT(restless, testing::IsEmpty());
 }
 
 } // namespace

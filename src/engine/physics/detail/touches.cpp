@@ -19,6 +19,33 @@ float SlowestBounce(float restitution, float gravity) {
     return std::max(kSlowestBounce, std::sqrt(2 * gravity * kLandingLift / (1 - restitution * restitution)));
 }
 
+/// The part of gravity that pulls the two sides back into the contact once they bounce apart: none for a wall, nor for
+/// a body that has no gravity.
+float GravityInto(const b2Contact& contact, b2Vec2 gravity) {
+    const auto pull = [gravity](const b2Fixture& fixture) {
+        const b2Body& body = *fixture.GetBody();
+        return body.GetType() == b2_dynamicBody ? body.GetGravityScale() * gravity : b2Vec2_zero;
+    };
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    // The normal points from A to B.
+    return std::max(0.f, -b2Dot(pull(*contact.GetFixtureB()) - pull(*contact.GetFixtureA()), manifold.normal));
+}
+
+/// Whether the two sides move apart at every point of the contact.
+bool Parting(const b2Contact& contact) {
+    const b2Body& a = *contact.GetFixtureA()->GetBody();
+    const b2Body& b = *contact.GetFixtureB()->GetBody();
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    for (int i = 0; i < contact.GetManifold()->pointCount; ++i) {
+        const b2Vec2 point = manifold.points[i];
+        const b2Vec2 relative = b.GetLinearVelocityFromWorldPoint(point) - a.GetLinearVelocityFromWorldPoint(point);
+        if (b2Dot(relative, manifold.normal) <= 0) return false;
+    }
+    return true;
+}
+
 Touches::Report ReportOf(const Touch& touch) {
     const auto sideOf = [](const ColliderState& state) -> Touches::Report::Side {
         if (!state.body) return {&state.collider, nullptr, {}};
@@ -91,8 +118,10 @@ Touch& Touches::FindOrAdd(ColliderState& a, ColliderState& b, bool isTrigger) {
 void Touches::BeginContact(b2Contact* contact) {
     ColliderState& a = ColliderState::Of(*contact->GetFixtureA());
     ColliderState& b = ColliderState::Of(*contact->GetFixtureB());
-    // Once, as the contact begins: its bounciness and the world's gravity stay as they are while it lasts.
-    contact->SetRestitutionThreshold(SlowestBounce(contact->GetRestitution(), simulation_.world.GetGravity().Length()));
+    // Once, as the contact begins: its bounciness, its normal and the world's gravity stay much as they are while it
+    // lasts.
+    contact->SetRestitutionThreshold(
+        SlowestBounce(contact->GetRestitution(), GravityInto(*contact, simulation_.world.GetGravity())));
     Touch& touch = FindOrAdd(a, b, false);
     ++touch.solverContacts;
     touch.interrupted = false;
@@ -108,11 +137,20 @@ void Touches::EndContact(b2Contact* contact) {
     touch->interrupted = !simulation_.world.IsLocked();
 }
 
-void Touches::PreSolve(b2Contact* contact, const b2Manifold* /*previous*/) {
+void Touches::PreSolve(b2Contact* contact, const b2Manifold* previous) {
+    // After the solve, the search for impacts within the step winds a body that sank deeper than it allows back to
+    // where the step began, lifts it out, and moves it the whole step again. A contact that the solve has already met
+    // and sent apart needs none of that: the lift would come on top of the bounce's own rise, and a lively body would
+    // gain height at every landing.
+    if (solved_ && previous->pointCount > 0 && Parting(*contact)) {
+        contact->SetEnabled(false);
+        return;
+    }
     HideSeams(*contact);
 }
 
 void Touches::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
+    solved_ = true;
     if (Touch* touch = TouchOf(*contact)) Record(*touch, *contact, *impulse);
 }
 
@@ -145,6 +183,7 @@ bool Touches::Lasts(const Touch& touch) const {
 }
 
 void Touches::Update() {
+    solved_ = false;
     FindOverlaps();
     std::erase_if(current_, [this](Touch* touch) {
         if (touch->sides[0])

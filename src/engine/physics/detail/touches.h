@@ -81,6 +81,8 @@ private:
     std::deque<Touch> pool_;
     std::vector<Touch*> spare_;
     std::vector<Touch*> current_; ///< Oldest first. Ended ones stay until the next step, as callbacks may hold them.
+    /// Whether the step's solve is over, so that what the solver is told now comes from its search for impacts.
+    bool solved_ = false;
 };
 
 } // namespace jovra::physics
