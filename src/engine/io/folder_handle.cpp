@@ -64,8 +64,13 @@ int Step(int from, const std::string& name, bool make, std::error_code& error) {
     int next = openat(from, name.c_str(), kFolderFlags | O_NOFOLLOW);
     if (next < 0 && errno == ENOENT && make && (mkdirat(from, name.c_str(), 0777) == 0 || errno == EEXIST))
         next = openat(from, name.c_str(), kFolderFlags | O_NOFOLLOW);
-    // A link named with O_NOFOLLOW and O_DIRECTORY fails as no folder, or as a loop.
-    if (next < 0) error = errno == ELOOP ? std::make_error_code(std::errc::not_a_directory) : LastError();
+    if (next >= 0) return next;
+    // A link named with O_NOFOLLOW and O_DIRECTORY fails as no folder, or as a loop: tell the two apart.
+    error = LastError();
+    struct stat status {};
+    if ((errno == ENOTDIR || errno == ELOOP) && fstatat(from, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+        error = std::make_error_code(S_ISLNK(status.st_mode) ? std::errc::too_many_symbolic_link_levels
+                                                             : std::errc::not_a_directory);
     return next;
 }
 

@@ -19,7 +19,7 @@ public:
 
     /// The one walk to a folder below a root. The root is opened as it is named, links and all; then each step of
     /// `below` without following a link, so that nothing beyond one is reached. None, with the reason, when a step is
-    /// missing, not a folder, a link or "..". With `make` missing steps are created.
+    /// missing, not a folder, a link (`too_many_symbolic_link_levels`) or "..". With `make` missing steps are created.
     static std::optional<FolderHandle> Reach(const Path& root, const Path& below, std::error_code& error,
                                              bool make = false);
     static std::optional<FolderHandle> Reach(const Path& root, const Path& below = {}, bool make = false);

@@ -64,17 +64,13 @@ constexpr std::string_view kInTheWay = "something is in the way of its files";
 /// Why nothing can be written at `name` in `folder`; empty when it can. Folders that are missing are made later.
 std::string_view Obstacle(const FolderHandle& folder, const Path& name) {
     std::error_code error;
-    std::optional<FolderHandle> at = folder.Enter({}, error);
-    for (auto step = name.begin(); step != name.end() && at; ++step) {
-        const EntryType type = at->TypeOf(step->string());
-        // A link that is already in the folder would lead outside it just as ".." does.
-        if (type == EntryType::Link) return kLeadsOut;
-        if (type == EntryType::Missing) return {};
-        if (std::next(step) == name.end()) return type == EntryType::Folder ? kInTheWay : std::string_view();
-        if (type != EntryType::Folder) return kInTheWay;
-        at = at->Enter(*step, error);
-    }
-    return at ? std::string_view() : kInTheWay;
+    const std::optional<FolderHandle> parent = folder.Enter(name.parent_path(), error);
+    // A link that is already in the folder would lead outside it just as ".." does.
+    if (error == std::errc::too_many_symbolic_link_levels) return kLeadsOut;
+    if (!parent) return error == std::errc::no_such_file_or_directory ? std::string_view() : kInTheWay;
+    if (!name.has_filename()) return {};
+    const EntryType type = parent->TypeOf(name.filename());
+    return type == EntryType::Link ? kLeadsOut : type == EntryType::Folder ? kInTheWay : std::string_view();
 }
 
 /// Writes everything aside first, so that a full disk or an impossible name shows before any old file is replaced.
@@ -140,8 +136,7 @@ Outcome UnpackZip(const FolderHandle& from, const std::string& archive, const Fo
             return refuse(kLeadsOut);
         Path place = stored.lexically_normal();
         if (name.ends_with('/')) {
-            if (const std::string_view obstacle = Obstacle(folder, place.parent_path()); !obstacle.empty())
-                return refuse(obstacle);
+            if (const std::string_view obstacle = Obstacle(folder, place); !obstacle.empty()) return refuse(obstacle);
             continue;
         }
         if (!place.has_filename() || stored.filename() == ".") return refuse(kInTheWay);
