@@ -52,6 +52,12 @@ std::string FilteredName(std::string_view name) {
 
 } // namespace
 
+std::string FinishedName(std::string_view typed, std::string_view fallback) {
+    std::string name = FilteredName(typed);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name.empty() ? std::string(fallback.substr(0, kLongestName)) : name;
+}
+
 void PlayClick() {
     // A button that closes a popup asks twice, and should not be twice as loud.
     if (std::exchange(Use<LastClick>().frame, Time().frame) == Time().frame) return;
@@ -118,9 +124,7 @@ void InputFieldFoolTest::Set() {
 
 void InputFieldFoolTest::EndSet() {
     ui::TextField& field = *Get<ui::TextField>();
-    std::string name = FilteredName(field.Text());
-    name.erase(name.find_last_not_of(' ') + 1);
-    field.SetText(name.empty() ? defaultText.substr(0, kLongestName) : name);
+    field.SetText(FinishedName(field.Text(), defaultText));
 }
 
 } // namespace jovra

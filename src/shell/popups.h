@@ -93,6 +93,10 @@ private:
 /// Marks the object that gathers log lines.
 class LogsHistory : public Component {};
 
+/// What a name field holds once its edit ends: only the letters, digits and spaces of `typed`, at most twenty of them,
+/// without spaces at its ends; `fallback` when nothing is left.
+std::string FinishedName(std::string_view typed, std::string_view fallback = "Untitled");
+
 /// Keeps the text field on its object to a name that is safe in a file name.
 class InputFieldFoolTest : public Component {
 public:

@@ -50,8 +50,9 @@ void AddCustomCategory(Object& column, GetModFileInfo& info) {
     fold.Add<ui::Clip>();
     auto& unfold = fold.Add<SmoothOpen>();
     unfold.targetSize = {0, ui::theme::kControlSize};
+    // The same filter as a name's, so that "  Boats" and "boats  " make one heading.
     info.customCategoryInputField =
-        ui::Place(ui::AddField(fold, "Custom category", "Name your category"), ui::kTopEdge);
+        FilterName(ui::Place(ui::AddField(fold, "Custom category", "Name your category"), ui::kTopEdge), "");
     info.customCategoryInputField->onChange.Bind(info, &GetModFileInfo::Set);
 
     auto& custom = info.categoryDropdown->Owner().Add<CustomCategoryDropDown>();

@@ -45,6 +45,7 @@ void AddBrowser(Object& body, FilesManager& manager) {
     manager.filesContainer = list.content->Owner();
     manager.fileButton = Shared(FileRow);
     manager.emptyNote = AddEmptyNote(list, "folder-outline", "No saves, mods or zips");
+    manager.noDownloadsNote = AddEmptyNote(list, "folder-remove", "There is no Download folder");
 }
 
 void AddPanelPlace(Object& body, FilesManager& manager) {

@@ -56,12 +56,16 @@ OpenConfirmation& AddConfirmation(Object& host, Blueprint dialog, std::string te
     return opener;
 }
 
-ui::TextField& AddNameField(ui::Node parent, std::string name) {
-    ui::TextField& field = ui::AddField(parent, std::move(name), "Name", "Untitled");
+ui::TextField& FilterName(ui::TextField& field, std::string fallback) {
     auto& filter = field.Owner().Add<InputFieldFoolTest>();
+    filter.defaultText = std::move(fallback);
     field.onChange.Bind(filter, &InputFieldFoolTest::Set);
     field.onEndEdit.Bind(filter, &InputFieldFoolTest::EndSet);
     return field;
+}
+
+ui::TextField& AddNameField(ui::Node parent, std::string name) {
+    return FilterName(ui::AddField(parent, std::move(name), "Name", "Untitled"), "Untitled");
 }
 
 ShowDebugText& AddToast(Object& canvas) {

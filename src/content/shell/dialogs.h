@@ -50,6 +50,9 @@ Object& DeleteDialog();
 /// Adds an opener of `dialog`, which shows it over everything on the screen canvas.
 OpenConfirmation& AddConfirmation(Object& host, Blueprint dialog = ConfirmationDialog, std::string text = {});
 
+/// Keeps the field to what a name may hold, and gives it `fallback` when an edit leaves it empty.
+ui::TextField& FilterName(ui::TextField& field, std::string fallback);
+
 /// A field for the name of a file, filtered, and filled with "Untitled".
 ui::TextField& AddNameField(ui::Node parent, std::string name = "Name");
 

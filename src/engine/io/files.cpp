@@ -1,23 +1,22 @@
 #include "engine/io/files.h"
 
+#include "engine/io/folder_handle.h"
 #include "engine/io/listing.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 
 namespace jovra {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// Followed by the number of the writing process.
-constexpr std::string_view kUnfinishedPrefix = ".writing-";
-
 bool IsUnfinishedWrite(const Path& entry) {
+    using detail::kUnfinishedPrefix;
     const std::string name = entry.filename();
     const std::string_view number = std::string_view(name).substr(std::min(name.size(), kUnfinishedPrefix.size()));
     const auto isDigit = [](char each) { return each >= '0' && each <= '9'; };
@@ -26,52 +25,35 @@ bool IsUnfinishedWrite(const Path& entry) {
            fs::symlink_status(entry, error).type() == fs::file_type::regular;
 }
 
-std::error_code LastError() {
-    return {errno, std::generic_category()};
-}
-
 Outcome Report(std::string_view action, const Path& path, std::error_code error) {
     if (!error) return {};
     return {fmt::format("Could not {} {}: {}", action, path.filename().string(), error.message())};
 }
 
 template <class Buffer>
-std::optional<Buffer> ReadWhole(const Path& file, std::size_t maxBytes) {
-    if (detail::beforeReadingWhole) detail::beforeReadingWhole(file);
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(file, error);
-    if (error || size > maxBytes) return std::nullopt;
+std::optional<Buffer> ReadWhole(int descriptor, std::size_t maxBytes) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > maxBytes) return std::nullopt;
 
-    std::ifstream stream(file, std::ios::binary);
     Buffer buffer(size, 0);
-    if (!stream.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(size))) return std::nullopt;
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t count = read(descriptor, buffer.data() + done, size - done);
+        if (count == 0 || (count < 0 && errno != EINTR)) return std::nullopt;
+        if (count > 0) done += static_cast<std::size_t>(count);
+    }
     return buffer;
 }
 
-std::error_code WriteAll(int descriptor, std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return LastError();
-        if (written > 0) bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
-    return {};
-}
-
-std::error_code WriteAndSync(const Path& file, std::span<const std::uint8_t> bytes) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (descriptor < 0) return LastError();
-    std::error_code error = WriteAll(descriptor, bytes);
-    if (!error && fsync(descriptor) != 0) error = LastError();
-    if (close(descriptor) != 0 && !error) error = LastError();
-    return error;
-}
-
-/// Makes a rename durable. Not every file system can, and the file is in place either way.
-void SyncFolder(const Path& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
+template <class Buffer>
+std::optional<Buffer> ReadWhole(const Path& file, std::size_t maxBytes) {
+    if (detail::beforeReadingWhole) detail::beforeReadingWhole(file);
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return std::nullopt;
+    std::optional<Buffer> buffer = ReadWhole<Buffer>(descriptor, maxBytes);
     close(descriptor);
+    return buffer;
 }
 
 template <class Filter>
@@ -91,19 +73,16 @@ std::optional<std::string> ReadText(const Path& file, std::size_t maxBytes) {
     return ReadWhole<std::string>(file, maxBytes);
 }
 
+std::optional<Bytes> ReadBytes(int descriptor, std::size_t maxBytes) {
+    return ReadWhole<Bytes>(descriptor, maxBytes);
+}
+
 Outcome WriteBytes(const Path& file, std::span<const std::uint8_t> bytes) {
     const Path folder = file.has_parent_path() ? file.parent_path() : ".";
     if (Outcome made = MakeFolder(folder); !made) return made;
-
-    const Path temporary = folder / fmt::format("{}{}", kUnfinishedPrefix, getpid());
-    std::error_code error = WriteAndSync(temporary, bytes);
-    if (!error) fs::rename(temporary, file, error);
-    if (error) {
-        unlink(temporary.c_str());
-        return Report("write", file, error);
-    }
-    SyncFolder(folder);
-    return {};
+    std::error_code error;
+    const std::optional<FolderHandle> opened = FolderHandle::Reach(folder, {}, error);
+    return opened ? opened->Write(file.filename(), bytes) : Report("write", file, error);
 }
 
 Outcome WriteText(const Path& file, std::string_view text) {

@@ -28,11 +28,16 @@ struct [[nodiscard]] Outcome {
 namespace detail {
 /// Called on the reading thread before a file is read whole: lets a test hold a reading.
 inline std::function<void(const Path&)> beforeReadingWhole;
+
+/// Begins the names of files being written, and is followed by the number of the writing process.
+inline constexpr std::string_view kUnfinishedPrefix = ".writing-";
 } // namespace detail
 
 /// The whole file. None when it is missing, unreadable, not a regular file or larger than `maxBytes`.
 std::optional<Bytes> ReadBytes(const Path& file, std::size_t maxBytes = kMaxFileBytes);
 std::optional<std::string> ReadText(const Path& file, std::size_t maxBytes = kMaxFileBytes);
+/// The rest of an open file.
+std::optional<Bytes> ReadBytes(int descriptor, std::size_t maxBytes = kMaxFileBytes);
 
 /// Replaces the file whole, creating its folder if need be. A failure or a crash leaves the old file as it was.
 Outcome WriteBytes(const Path& file, std::span<const std::uint8_t> bytes);

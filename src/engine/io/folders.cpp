@@ -41,7 +41,30 @@ Path FindAssets() {
     return beside / "assets";
 }
 
+/// Absolute, without "..", links resolved as far as the path exists.
+Path Resolved(const Path& path) {
+    std::error_code error;
+    const Path absolute = fs::absolute(path, error);
+    const Path resolved = fs::weakly_canonical(absolute, error);
+    return (error ? absolute : resolved).lexically_normal();
+}
+
+bool Holds(const Path& folder, const Path& inner) {
+    const Path below = (Resolved(inner) / "").lexically_relative(Resolved(folder) / "");
+    return !below.empty() && *below.begin() != "..";
+}
+
 } // namespace
+
+Path DownloadFolder() {
+    const FolderSet& folders = Folders();
+    if (folders.downloads.empty()) return {};
+    const char* home = std::getenv("HOME");
+    if (home && Path(home).is_absolute() && Holds(folders.downloads, home)) return {};
+    if (Holds(folders.downloads, folders.data)) return {};
+    std::error_code error;
+    return (fs::absolute(folders.downloads, error) / "").lexically_normal().parent_path();
+}
 
 FolderSet DefaultFolders() {
     const Path home = FromEnvironment("HOME", ".");

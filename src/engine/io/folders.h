@@ -18,6 +18,11 @@ FolderSet DefaultFolders();
 /// The folders in use: the defaults, until an option or a test assigns others.
 FolderSet& Folders();
 
+/// The Download folder in use, tidied; empty where there is none. A folder that is the home folder, holds it or holds
+/// the data folder is none, whatever named it: acting on "downloads" there would reach all of the player's files, or
+/// the game's own behind the back of its checks.
+Path DownloadFolder();
+
 /// A fresh, empty folder, removed with all it holds when this object goes.
 class TemporaryFolder {
 public:

@@ -1,12 +1,13 @@
 #include "engine/io/zip.h"
 
 #include <fmt/core.h>
-#include <stdlib.h> // mkdtemp
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -18,9 +19,14 @@ using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 
 using Contents = std::map<Path, Bytes>; ///< By name within the archive.
 
-bool AddFile(zip_t* zip, const Path& file) {
-    zip_source_t* source = FileExists(file) ? zip_source_file(zip, file.c_str(), 0, -1) : nullptr;
-    if (source && zip_file_add(zip, file.filename().c_str(), source, ZIP_FL_ENC_GUESS) >= 0) return true;
+bool AddFile(zip_t* zip, const FolderHandle& from, const std::string& name) {
+    const int descriptor = from.OpenFile(name);
+    FILE* const file = descriptor < 0 ? nullptr : fdopen(descriptor, "rb");
+    if (!file && descriptor >= 0) close(descriptor);
+    // The source closes the file when the archive is done with it.
+    zip_source_t* source = file ? zip_source_filep(zip, file, 0, -1) : nullptr;
+    if (file && !source) fclose(file);
+    if (source && zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_GUESS) >= 0) return true;
     zip_source_free(source);
     return false;
 }
@@ -52,73 +58,68 @@ bool IsLink(zip_t* zip, zip_uint64_t index) {
     return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
 }
 
-/// A link that is already in the folder would lead outside it just as ".." does.
-bool StaysInside(const Path& name, Path folder) {
-    if (name.empty() || name.is_absolute()) return false;
-    for (const Path& step : name) {
-        folder /= step;
-        std::error_code error;
-        if (step == ".." || std::filesystem::is_symlink(folder, error)) return false;
-    }
-    return true;
-}
+constexpr std::string_view kLeadsOut = "it leads outside its folder";
+constexpr std::string_view kInTheWay = "something is in the way of its files";
 
-/// Whether the file would need the place of a folder, or one of its folders the place of a file.
-bool IsBlocked(const Path& name, Path folder) {
-    for (const Path& step : name) {
-        std::error_code error;
-        if (std::filesystem::exists(folder, error) && !FolderExists(folder)) return true;
-        folder /= step;
-    }
-    return FolderExists(folder);
-}
-
-/// A folder that did not exist before, so that removing it afterwards takes nothing of anybody else's.
-std::optional<Path> MakeFreshFolder(const Path& prefix) {
-    std::string pattern = prefix.string() + "XXXXXX";
-    if (!mkdtemp(pattern.data())) return std::nullopt;
-    return Path(pattern);
+/// Why nothing can be written at `name` in `folder`; empty when it can. Folders that are missing are made later.
+std::string_view Obstacle(const FolderHandle& folder, const Path& name) {
+    std::error_code error;
+    const std::optional<FolderHandle> parent = folder.Enter(name.parent_path(), error);
+    // A link that is already in the folder would lead outside it just as ".." does.
+    if (error == std::errc::too_many_symbolic_link_levels) return kLeadsOut;
+    if (!parent) return error == std::errc::no_such_file_or_directory ? std::string_view() : kInTheWay;
+    if (!name.has_filename()) return {};
+    const EntryType type = parent->TypeOf(name.filename());
+    return type == EntryType::Link ? kLeadsOut : type == EntryType::Folder ? kInTheWay : std::string_view();
 }
 
 /// Writes everything aside first, so that a full disk or an impossible name shows before any old file is replaced.
-Outcome Install(const Contents& contents, const Path& staging, const Path& folder) {
+Outcome Install(const Contents& contents, const FolderHandle& stage, const FolderHandle& folder) {
+    std::error_code error;
     for (const auto& [name, bytes] : contents) {
-        if (Outcome written = WriteBytes(staging / name, bytes); !written) return written;
+        const std::optional<FolderHandle> into = stage.Enter(name.parent_path(), error, true);
+        Outcome written = into ? into->Write(name.filename(), bytes) : Outcome{error.message()};
+        if (!written) return written;
     }
     for (const auto& [name, bytes] : contents) {
-        if (Outcome made = MakeFolder((folder / name).parent_path()); !made) return made;
-    }
-    for (const auto& [name, bytes] : contents) {
-        if (Outcome moved = MoveFile(staging / name, folder / name); !moved) return moved;
+        const std::optional<FolderHandle> from = stage.Enter(name.parent_path(), error);
+        const std::optional<FolderHandle> into = from ? folder.Enter(name.parent_path(), error, true) : std::nullopt;
+        Outcome moved = into ? from->Rename(name.filename(), *into, name.filename()) : Outcome{error.message()};
+        if (!moved) return moved;
     }
     return {};
 }
 
 } // namespace
 
-Outcome PackZip(std::span<const Path> files, const Path& archive) {
-    Outcome failure{fmt::format("Could not pack {}", archive.filename().string())};
+Outcome PackZip(const FolderHandle& from, std::span<const std::string> names, const FolderHandle& into,
+                const std::string& archive) {
+    Outcome failure{fmt::format("Could not pack {}", archive)};
     const Source memory(zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
     Archive zip(zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr), zip_discard);
     if (!zip) return failure;
     zip_source_keep(memory.get());
 
     const bool added =
-        std::all_of(files.begin(), files.end(), [&](const Path& file) { return AddFile(zip.get(), file); });
-    if (files.empty() || !added || zip_close(zip.get()) != 0) return failure;
+        std::ranges::all_of(names, [&](const std::string& name) { return AddFile(zip.get(), from, name); });
+    if (names.empty() || !added || zip_close(zip.get()) != 0) return failure;
     static_cast<void>(zip.release()); // Closing has freed it.
 
     if (zip_source_open(memory.get()) != 0) return failure;
     const std::optional<Bytes> packed =
-        Drain(kMaxFileBytes, [&](void* into, std::size_t size) { return zip_source_read(memory.get(), into, size); });
-    return packed ? WriteBytes(archive, *packed) : failure;
+        Drain(kMaxFileBytes, [&](void* read, std::size_t size) { return zip_source_read(memory.get(), read, size); });
+    return packed ? into.Write(archive, *packed) : failure;
 }
 
-Outcome UnpackZip(const Path& archive, const Path& folder, ZipLimits limits) {
+Outcome UnpackZip(const FolderHandle& from, const std::string& archive, const FolderHandle& folder, ZipLimits limits,
+                  const ZipNaming& naming) {
     const auto refuse = [&](std::string_view reason) {
-        return Outcome{fmt::format("Could not unpack {}: {}", archive.filename().string(), reason)};
+        return Outcome{fmt::format("Could not unpack {}: {}", archive, reason)};
     };
-    const Archive zip(zip_open(archive.c_str(), ZIP_RDONLY, nullptr), zip_discard);
+    const int descriptor = from.OpenFile(archive);
+    int error = 0;
+    const Archive zip(descriptor < 0 ? nullptr : zip_fdopen(descriptor, ZIP_RDONLY, &error), zip_discard);
+    if (!zip && descriptor >= 0) close(descriptor);
     if (!zip) return refuse("it is not a zip archive");
     const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(zip.get(), 0));
     if (count > limits.maxEntries) return refuse("it holds too many files");
@@ -129,21 +130,35 @@ Outcome UnpackZip(const Path& archive, const Path& folder, ZipLimits limits) {
         const char* storedName = zip_get_name(zip.get(), index, 0);
         std::string name = storedName ? storedName : "";
         std::replace(name.begin(), name.end(), '\\', '/');
-        if (IsLink(zip.get(), index) || !StaysInside(name, folder)) return refuse("it leads outside its folder");
-        if (name.ends_with('/')) continue;
-        if (IsBlocked(name, folder)) return refuse("something is in the way of its files");
+        const Path stored(name);
+        if (IsLink(zip.get(), index) || stored.empty() || stored.is_absolute() ||
+            std::ranges::find(stored, Path("..")) != stored.end())
+            return refuse(kLeadsOut);
+        Path place = stored.lexically_normal();
+        if (name.ends_with('/')) {
+            if (const std::string_view obstacle = Obstacle(folder, place); !obstacle.empty()) return refuse(obstacle);
+            continue;
+        }
+        if (!place.has_filename() || stored.filename() == ".") return refuse(kInTheWay);
+        if (naming) {
+            std::string file = place.filename();
+            if (Outcome named = naming(file); !named) return refuse(named.error);
+            place.replace_filename(file);
+        }
+        if (const std::string_view obstacle = Obstacle(folder, place); !obstacle.empty()) return refuse(obstacle);
 
         std::optional<Bytes> content = ReadEntry(zip.get(), index, room);
         if (!content) return refuse("it is damaged or too large");
         room -= content->size();
-        contents[Path(name).lexically_normal()] = std::move(*content);
+        contents[place] = std::move(*content);
     }
 
-    const std::optional<Path> staging = MakeFreshFolder(folder / ".unpacking-");
-    if (!staging) return refuse("there is no room to unpack it");
-    const Outcome installed = Install(contents, *staging, folder);
-    std::error_code ignored;
-    std::filesystem::remove_all(*staging, ignored);
+    const std::optional<std::string> staging = folder.MakeFreshFolder(".unpacking-");
+    std::error_code opened;
+    const std::optional<FolderHandle> stage = staging ? folder.Enter(*staging, opened) : std::nullopt;
+    if (!stage) return refuse("there is no room to unpack it");
+    const Outcome installed = Install(contents, *stage, folder);
+    static_cast<void>(folder.RemoveFolder(*staging));
     return installed ? installed : refuse(installed.error);
 }
 

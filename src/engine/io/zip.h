@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/io/files.h"
+#include "engine/io/folder_handle.h"
 
 namespace jovra {
 
@@ -9,11 +9,18 @@ struct ZipLimits {
     std::size_t maxTotalBytes = std::size_t{256} << 20; ///< Unpacked.
 };
 
-/// Packs `files` under their bare names, replacing `archive`.
-Outcome PackZip(std::span<const Path> files, const Path& archive);
+/// Given the name of each file that an archive would unpack, without its folders. It may change the name, or refuse
+/// the archive with the reason.
+using ZipNaming = std::function<Outcome(std::string& name)>;
 
-/// Unpacks into `folder`, replacing files of the same names. Nothing is written when the archive is damaged, exceeds
-/// the limits, holds a link or names a place outside the folder.
-Outcome UnpackZip(const Path& archive, const Path& folder, ZipLimits limits = {});
+/// Packs the files of `from` under their bare names, replacing `archive` in `into`.
+Outcome PackZip(const FolderHandle& from, std::span<const std::string> names, const FolderHandle& into,
+                const std::string& archive);
+
+/// Unpacks `archive` of `from` into `folder`, replacing files of the same names. Nothing is written when the archive is
+/// damaged, exceeds the limits, holds a link, names a place outside the folder or one that a link there leads
+/// through, or when `naming` refuses it.
+Outcome UnpackZip(const FolderHandle& from, const std::string& archive, const FolderHandle& folder,
+                  ZipLimits limits = {}, const ZipNaming& naming = {});
 
 } // namespace jovra

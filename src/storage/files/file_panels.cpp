@@ -33,16 +33,22 @@ std::string TotalSize(const std::vector<Path>& files) {
     return kilobytes < kKilobyte ? fmt::format("{} kB", kilobytes) : fmt::format("{:.1f} MB", kilobytes / kKilobyte);
 }
 
-/// The paths come from a listing, but a folder on their way may have been swapped for a link since.
-Outcome Reach(const Path& file) {
-    if (IsInPlaces(file)) return {};
-    return {fmt::format("Could not reach {}: a link leads it out of the game's files and the Download folder",
-                        file.filename().string())};
+/// A listed file, reached again through its folder, and acted on in that folder: the folder may have been swapped for a
+/// link since the listing, and so may it be between any check and the action.
+struct Reached {
+    FolderHandle folder;
+    std::string name;
+};
+
+std::optional<Reached> Reach(const Path& file) {
+    std::optional<FolderHandle> folder = ReachInPlaces(file.parent_path());
+    if (!folder) return std::nullopt;
+    return Reached{std::move(*folder), file.filename()};
 }
 
-Outcome ReachAll(const std::vector<Path>& files) {
-    const auto out = std::ranges::find_if_not(files, IsInPlaces);
-    return out == files.end() ? Outcome{} : Reach(*out);
+Outcome Unreachable(const Path& file) {
+    return {fmt::format("Could not reach {}: a link leads it out of the game's files and the Download folder",
+                        file.filename().string())};
 }
 
 /// Goes on after a failure. All failures are logged but the last, which is returned.
@@ -50,8 +56,8 @@ template <class Action>
 Outcome ForEachFile(const std::vector<Path>& files, Action action) {
     Outcome last;
     for (const Path& file : files) {
-        Outcome outcome = Reach(file);
-        if (outcome) outcome = action(file);
+        const std::optional<Reached> reached = Reach(file);
+        Outcome outcome = reached ? action(*reached) : Unreachable(file);
         if (outcome) continue;
         if (!last) Log(last.error);
         last = std::move(outcome);
@@ -59,11 +65,40 @@ Outcome ForEachFile(const std::vector<Path>& files, Action action) {
     return last;
 }
 
+/// A save or mod brought into the game is named as the save dialog would name it, so that it cannot sit beside one
+/// that looks the same, nor replace the clipboard. Other files keep their names.
+Outcome BringIn(std::string& name) {
+    for (const std::string_view extension : {kSaveExtension, kModExtension}) {
+        if (!name.ends_with(extension)) continue;
+        const std::string stem = FinishedName(std::string_view(name).substr(0, name.size() - extension.size()));
+        if (extension == kSaveExtension && IsClipboardName(stem))
+            return {fmt::format("{} is the clipboard's name", kClipboardSave)};
+        name = (extension == kSaveExtension ? TakenSaveName(stem).value_or(stem) : stem) + std::string(extension);
+    }
+    return {};
+}
+
+/// Copies go to the game's folders as `FolderOf` names them, and those may be missing still.
+bool IsGameFolder(const Path& folder) {
+    const Path tidy = folder.lexically_normal();
+    return tidy == SavesFolder().lexically_normal() || tidy == ModsFolder().lexically_normal();
+}
+
+/// The name that a file copied into `folder` takes there.
+Outcome NameIn(const Path& folder, std::string& name) {
+    return IsGameFolder(folder) ? BringIn(name) : Outcome{};
+}
+
 void CopyInto(const Path& folder, const std::vector<Path>& files, FilesManager& manager, const SoundClip& sound) {
-    const Outcome outcome = ForEachFile(files, [&](const Path& file) {
-        const Path target = folder / file.filename();
-        Outcome reached = Reach(target);
-        return reached ? CopyFile(file, target) : reached;
+    const Outcome made = IsGameFolder(folder) ? MakeFolder(folder) : Outcome{};
+    const std::optional<FolderHandle> target = made ? ReachInPlaces(folder) : std::nullopt;
+    const Outcome outcome = ForEachFile(files, [&](const Reached& source) {
+        std::string name = source.name;
+        if (!made) return made;
+        if (!target) return Unreachable(folder / name);
+        if (Outcome named = NameIn(folder, name); !named)
+            return Outcome{fmt::format("Could not copy {}: {}", source.name, named.error)};
+        return source.folder.Copy(source.name, *target, name);
     });
     manager.Conclude(outcome, "Copied " + Naming(files), sound);
 }
@@ -86,7 +121,8 @@ void FilePanel::ConfirmationDelete() {
 
 void FilePanel::Delete() {
     const std::vector<Path> files = Paths();
-    fileManager->Conclude(ForEachFile(files, RemoveFile), "Deleted " + Naming(files), deleteSound);
+    const Outcome outcome = ForEachFile(files, [](const Reached& file) { return file.folder.Remove(file.name); });
+    fileManager->Conclude(outcome, "Deleted " + Naming(files), deleteSound);
 }
 
 void FilePanel::OnStart() {
@@ -105,13 +141,15 @@ std::string FilePanel::CopyLabel(FileKind home) const {
 }
 
 void FilePanel::CopyAcross(FileKind home, bool overwrite, OpenConfirmation& question) {
-    const Path folder = IsAtHome(home) ? Folders().downloads : FolderOf(home);
+    const Path folder = IsAtHome(home) ? DownloadFolder() : FolderOf(home);
     if (folder.empty()) return;
 
     const std::vector<Path> files = Paths();
     std::vector<Path> unopposed;
     for (const Path& file : files) {
-        const Path target = folder / file.filename();
+        std::string name = file.filename();
+        if (!NameIn(folder, name)) name = file.filename(); // The copy refuses it, and says why.
+        const Path target = folder / name;
         if (overwrite || !FileExists(target))
             unopposed.push_back(file);
         else
@@ -130,8 +168,8 @@ void GameFileInfo::OnStart() {
 }
 
 void ZipFileInfo::Unzip() {
-    Outcome reached = Reach(path);
-    fileManager->Conclude(reached ? UnpackZip(path, path.parent_path()) : std::move(reached),
+    const std::optional<Reached> zip = Reach(path);
+    fileManager->Conclude(zip ? UnpackZip(zip->folder, zip->name, zip->folder, {}, BringIn) : Unreachable(path),
                           "Unzipped " + Naming({path}), unzipSound);
 }
 
@@ -154,10 +192,18 @@ void SelectedFilesInfo::Zip() {
 }
 
 void SelectedFilesInfo::ZipOverwrite() {
-    Outcome reached = ReachAll(Paths());
-    if (reached) reached = Reach(ZipPath());
-    fileManager->Conclude(reached ? PackZip(Paths(), ZipPath()) : std::move(reached), "Created " + Naming({ZipPath()}),
-                          zipSound);
+    const std::vector<Path> files = Paths();
+    const std::optional<Reached> zip = Reach(ZipPath());
+    std::vector<std::string> names;
+    for (const Path& file : files) names.push_back(file.filename());
+    // The files are packed from the folder of the zip, which is that of the first file, and the others were listed
+    // beside it.
+    const auto elsewhere =
+        std::ranges::find_if(files, [&](const Path& file) { return file.parent_path() != path.parent_path(); });
+    Outcome outcome = !zip                       ? Unreachable(ZipPath())
+                      : elsewhere != files.end() ? Unreachable(*elsewhere)
+                                                 : PackZip(zip->folder, names, zip->folder, zip->name);
+    fileManager->Conclude(outcome, "Created " + Naming({ZipPath()}), zipSound);
 }
 
 void SelectedFilesInfo::OnStart() {

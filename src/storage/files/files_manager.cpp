@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/io/folders.h"
-#include "engine/io/listing.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "mods/mod_files.h"
@@ -28,22 +27,21 @@ bool IsWithin(const Path& path, const Path& folder) {
     return !folder.empty() && (path / "").string().starts_with((Tidy(folder) / "").string());
 }
 
+/// The folders that are opened as they are named, links and all.
+std::array<Path, 4> Roots() {
+    const Path data = Tidy(Folders().data);
+    return {data, data / "Saves", data / "Mods", DownloadFolder()};
+}
+
 /// Above the two places lie the files of other programs.
 bool HasWayUp(const Path& folder) {
-    return std::ranges::any_of(std::array{Folders().data, Folders().downloads}, [&](const Path& place) {
+    return std::ranges::any_of(std::array{Folders().data, DownloadFolder()}, [&](const Path& place) {
         return IsWithin(folder, place) && Tidy(folder) != Tidy(place);
     });
 }
 
-bool LiesPlainlyWithin(const Path& path, const Path& place) {
-    if (place.empty() || std::ranges::find(path, Path("..")) != path.end()) return false;
-    Path step = Tidy(place);
-    const Path below = Tidy(path).lexically_relative(step);
-    if (below.empty() || *below.begin() == "..") return false;
-    return std::ranges::none_of(below, [&](const Path& name) {
-        std::error_code error;
-        return std::filesystem::is_symlink(step /= name, error);
-    });
+bool IsRoot(const Path& folder) {
+    return Contains(Roots(), Tidy(folder));
 }
 
 /// Hidden at once, so that it takes no room beside its successor for the rest of the frame.
@@ -54,12 +52,19 @@ void Discard(Object& element) {
 
 } // namespace
 
-bool IsInPlaces(const Path& path) {
-    return LiesPlainlyWithin(path, Folders().data) || LiesPlainlyWithin(path, Folders().downloads);
+std::optional<FolderHandle> ReachInPlaces(const Path& folder) {
+    if (folder.empty() || std::ranges::find(folder, Path("..")) != folder.end()) return std::nullopt;
+    const Path tidy = Tidy(folder);
+    Path root;
+    for (const Path& each : Roots())
+        if (IsWithin(tidy, each) && each.native().size() > root.native().size()) root = each;
+    if (root.empty()) return std::nullopt;
+    return FolderHandle::Reach(root, tidy.lexically_relative(root));
 }
 
 void FilesManager::OpenDirectory(Path path) {
-    if (!IsInPlaces(path) || !ListEntries(path))
+    const std::optional<FolderHandle> folder = ReachInPlaces(path);
+    if (!folder || !folder->List())
         return announcer->Failure(fmt::format("Could not open {}", Tidy(path).filename().string()));
     localPath = std::move(path);
     ClearSelected();
@@ -72,15 +77,26 @@ void FilesManager::OpenGameFiles() {
 }
 
 void FilesManager::OpenDownloads() {
-    OpenDirectory(Folders().downloads.empty() ? localPath : Tidy(Folders().downloads));
+    if (Folders().downloads.empty()) return OpenDirectory(localPath);
+    if (!DownloadFolder().empty()) return OpenDirectory(DownloadFolder());
+    localPath.clear();
+    ClearSelected();
+    GetFiles();
 }
 
 void FilesManager::GetFiles() {
     ClosePanel();
     std::vector<Path> plainFiles;
     files.clear();
-    for (const Path& entry : ListEntries(localPath).value_or(std::vector<Path>()))
-        if (IsInPlaces(entry)) (FolderExists(entry) ? files : plainFiles).push_back(entry);
+    const std::optional<FolderHandle> folder = ReachInPlaces(localPath);
+    const std::optional<std::vector<FolderHandle::Entry>> entries = folder ? folder->List() : std::nullopt;
+    for (const auto& [name, type] : entries.value_or(std::vector<FolderHandle::Entry>())) {
+        const Path entry = localPath / name;
+        if (type == EntryType::Folder || (type == EntryType::Link && IsRoot(entry) && folder->LeadsToFolder(name)))
+            files.push_back(entry);
+        else if (type == EntryType::File)
+            plainFiles.push_back(entry);
+    }
 
     Log("Files: {}", plainFiles.size());
     for (const Path& file : plainFiles) {
@@ -124,7 +140,8 @@ void FilesManager::SetFilesInContainer() {
     if (HasWayUp(localPath)) AddRow(localPath.parent_path(), FileKind::Back, "Back");
     for (const Path& path : files)
         if (const std::optional<FileKind> kind = KindOf(path)) AddRow(path, *kind, path.filename());
-    emptyNote->SetActive(files.empty());
+    emptyNote->SetActive(files.empty() && !localPath.empty());
+    noDownloadsNote->SetActive(localPath.empty());
 }
 
 void FilesManager::AddRow(const Path& path, FileKind kind, std::string label) {
@@ -139,8 +156,8 @@ void FilesManager::AddRow(const Path& path, FileKind kind, std::string label) {
 void FilesManager::ShowLocation() {
     const bool inGameFiles = IsWithin(localPath, Folders().data);
     gameFilesLight->SetActive(inGameFiles);
-    downloadsLight->SetActive(!inGameFiles && IsWithin(localPath, Folders().downloads));
-    location->text = localPath;
+    downloadsLight->SetActive(localPath.empty() || (!inGameFiles && IsWithin(localPath, DownloadFolder())));
+    location->text = localPath.empty() ? "No Download folder" : localPath.string();
     if (inGameFiles) location->text.replace(0, Tidy(Folders().data).native().size(), "Jovra");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/sound_clip.h"
+#include "engine/io/folder_handle.h"
 #include "storage/files/file_data.h"
 
 namespace jovra {
@@ -11,10 +12,11 @@ namespace ui {
 class ScrollView;
 }
 
-/// Whether the path lies in the data folder or the Download folder without passing through a link below them. A link,
-/// left by another program, could lead to anybody's files, and whether it stays inside can change after a listing;
-/// the game writes none, so no link is followed at all.
-bool IsInPlaces(const Path& path);
+/// The folder, opened, when it lies in the data folder or the Download folder without passing through a link below
+/// them. A link, left by another program, could lead to anybody's files, and whether it stays inside can change after
+/// a listing; the game writes none, so no link is followed at all. The data folder's own Saves and Mods are followed
+/// as they are: the game keeps its files there wherever they lead, and a player may have made them links.
+std::optional<FolderHandle> ReachInPlaces(const Path& folder);
 
 /// Browses the game's data folder and the Download folder, and opens a panel of actions for the chosen files.
 class FilesManager : public Component {
@@ -36,15 +38,17 @@ public:
 
     Ref<ui::ScrollView> list;
     Ref<ui::Label> location;
-    Ref<Object> gameFilesLight; ///< Shown within the data folder.
-    Ref<Object> downloadsLight; ///< Shown within the Download folder.
-    Ref<Object> emptyNote;      ///< Shown in a folder with nothing to list.
-    Ref<Object> panelHint;      ///< Shown while no panel is open.
+    Ref<Object> gameFilesLight;  ///< Shown within the data folder.
+    Ref<Object> downloadsLight;  ///< Shown within the Download folder.
+    Ref<Object> emptyNote;       ///< Shown in a folder with nothing to list.
+    Ref<Object> noDownloadsNote; ///< Shown on the Download page where there is no Download folder.
+    Ref<Object> panelHint;       ///< Shown while no panel is open.
     Ref<Announcer> announcer;
 
     /// A folder that cannot be listed is reported and not entered.
     void OpenDirectory(Path path);
     void OpenGameFiles();
+    /// Without a Download folder this stays in the current folder. Where the one set is none, its page says so.
     void OpenDownloads();
 
     /// Reads the current folder again, which closes the panel.

@@ -26,8 +26,10 @@ protected:
     /// a file can have.
     Path ArchiveNaming(std::string_view name) {
         const std::string placeholder(name.size(), 'X');
-        const std::vector files{Put("in/good", "1"), Put("in" / Path(placeholder), "2")};
-        EXPECT_TRUE(PackZip(files, folder / "pack.zip"));
+        Put("in/good", "1");
+        Put("in" / Path(placeholder), "2");
+        EXPECT_TRUE(PackZip(*FolderHandle::Reach(folder / "in"), std::vector<std::string>{"good", placeholder},
+                            *FolderHandle::Reach(folder.Root()), "pack.zip"));
         std::string bytes = ReadText(folder / "pack.zip").value();
         for (auto at = bytes.find(placeholder); at != std::string::npos; at = bytes.find(placeholder))
             bytes.replace(at, name.size(), name);
@@ -44,6 +46,11 @@ protected:
                   0);
         EXPECT_EQ(zip_close(zip), 0);
         return archive;
+    }
+
+    static Outcome UnpackZip(const Path& archive, const Path& into, ZipLimits limits = {}) {
+        return jovra::UnpackZip(*FolderHandle::Reach(archive.parent_path()), archive.filename(),
+                                *FolderHandle::Reach(into), limits);
     }
 
     TemporaryFolder folder;
@@ -156,7 +163,8 @@ TEST_F(Files, ZipsUnpackOverOlderFiles) {
     ASSERT_TRUE(UnpackZip(ArchiveNaming("sub/ok"), folder / "out"));
     EXPECT_EQ(ReadText(folder / "out/good"), "1");
     EXPECT_EQ(ReadText(folder / "out/sub/ok"), "2");
-    EXPECT_FALSE(PackZip(std::vector{folder / "missing"}, folder / "other.zip"));
+    const FolderHandle root = *FolderHandle::Reach(folder.Root());
+    EXPECT_FALSE(PackZip(root, std::vector<std::string>{"missing"}, root, "other.zip"));
 }
 
 TEST_F(Files, HostileZipsWriteNothing) {

@@ -232,5 +232,16 @@ TEST_F(ModFiles, AModThatIsSwitchedOffIsNotLoadedUntilItIsSwitchedOnAgain) {
     EXPECT_FALSE(buoyHasAButton());
 }
 
+// Spaces at its ends would make a second heading that reads as the first.
+TEST_F(ModFiles, ACustomCategoryIsFilteredAsANameIs) {
+    WalkIn();
+    Choose("Block");
+    TapAll({"Info", "Pages", "Melee", "Categories", "Custom"});
+    for (const std::string typed : {"  Boats", "boats  ", "Bo-ats!"}) {
+        Enter("Custom category", typed);
+        EXPECT_EQ(ModEditor::customCategory, "boats") << typed;
+    }
+}
+
 } // namespace
 } // namespace jovra

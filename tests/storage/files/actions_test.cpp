@@ -38,8 +38,7 @@ TEST_F(Actions, OneFileGoesInAndOutAndOverwritesOnlyAfterAYes) {
     Tap({"Files"});
     for (const auto& [file, folder, label] :
          {Trip{"a.jovsave", "Saves", "Copy to saves"}, Trip{"b.jovmod", "Mods", "Copy to mods"},
-          Trip{"c.zip", "Saves", "Copy to saves"}, Trip{"d.zip", "Mods", "Copy to mods"},
-          Trip{R"(..\..\e.jovsave)", "Saves", "Copy to saves"}}) {
+          Trip{"c.zip", "Saves", "Copy to saves"}, Trip{"d.zip", "Mods", "Copy to mods"}}) {
         SCOPED_TRACE(file);
         const std::string outside = "down/" + file;
         const std::string inside = fmt::format("data/{}/{}", folder, file);
@@ -187,18 +186,17 @@ TEST_F(Actions, NothingIsDoneThroughALinkThatTookAFoldersPlace) {
         {"down/in", {"Tick b.jovsave", "Tick c.jovsave"}, remove},
         {"down/in", {"Tick b.jovsave", "Tick c.jovsave"}, tap("Copy to saves")},
         {"down/in", {"Tick b.jovsave", "Tick c.jovsave"}, [this] { ZipTicked("pack"); }},
-        {"data/Saves", {"b.jovsave"}, tap("Copy to downloads")},
-        {"data/Saves", {"a.zip"}, tap("Unzip")},
-        {"down/in", {"d.jovsave"}, tap("Copy to saves"), "data/Saves"},
+        {"data/Saves/in", {"b.jovsave"}, tap("Copy to saves")},
+        {"data/Saves/in", {"Tick b.jovsave"}, remove},
     };
     for (const auto& [folder, open, action, swapped] : cases) {
         SCOPED_TRACE(fmt::format("{} {} with {} swapped", folder, fmt::join(open, " "), swapped));
-        ASSERT_TRUE(Shell("rm -rf gone elsewhere down/in data/Saves && mkdir -p down/in data/Saves elsewhere"
+        ASSERT_TRUE(Shell("rm -rf gone elsewhere down/in data/Saves/in && mkdir -p down/in data/Saves/in elsewhere"
                           " && cd elsewhere && echo b > b.jovsave && echo c > c.jovsave && echo z > z.jovsave"
                           " && zip -qm a.zip z.jovsave && cp * ../" +
                           folder + " && echo d > ../" + folder + "/d.jovsave"));
         Tap({"Files"});
-        Tap(folder == "down/in" ? Names{"Downloads", "in"} : Names{"Saves"});
+        Tap(folder == "down/in" ? Names{"Downloads", "in"} : Names{"Saves", "in"});
         Tap(open);
         ASSERT_TRUE(Shell(fmt::format("mv {0} gone && ln -s \"$PWD/elsewhere\" {0}", swapped)));
         const Disk before = Files();
@@ -207,6 +205,51 @@ TEST_F(Actions, NothingIsDoneThroughALinkThatTookAFoldersPlace) {
         EXPECT_THAT(Manager().announcer->Get<ui::Label>()->text, testing::StartsWith("Could not reach"));
         Tap({"Done"});
     }
+}
+
+// Were a path checked and then opened again by name, a folder swapped for a link in between would still lead out.
+TEST_F(Actions, ASwapBetweenTheCheckAndTheActionLeadsNowhere) {
+    Put({"down/in/b.jovsave", "elsewhere/b.jovsave"});
+    Tap({"Files", "Downloads", "in", "b.jovsave"});
+    detail::beforeReadingWhole = [this](const Path& file) {
+        if (file.filename() != "b.jovsave" || !Shell("mv down/in gone && ln -s \"$PWD/elsewhere\" down/in")) return;
+        detail::beforeReadingWhole = nullptr;
+    };
+    Tap({"Copy to saves"});
+    detail::beforeReadingWhole = nullptr;
+    EXPECT_EQ(Files()["data/Saves/b.jovsave"], "down/in/b.jovsave");
+}
+
+// As the save dialog names them, so that " Tower " cannot sit beside "Tower", nor "copy" replace the clipboard.
+TEST_F(Actions, SavesAndModsBroughtInAreNamedAsTheSaveDialogNamesThem) {
+    const std::string climber = R"(..\..\e.jovsave)"; // A backslash is no separator, and no letter either.
+    Put({"down/ Tower .jovsave", "down/ Raft 2 .jovmod", "down/" + climber, "down/copy.jovsave", "down/hut.jovsave",
+         "data/Saves/Hut.jovsave", "down/a b.zip"});
+    Tap({"Files", "Downloads", " Tower .jovsave", "Copy to saves", " Raft 2 .jovmod", "Copy to mods"});
+    Tap({climber, "Copy to saves"});
+    Disk files = Files();
+    EXPECT_EQ(files["data/Saves/Tower.jovsave"], "down/ Tower .jovsave");
+    EXPECT_EQ(files["data/Mods/Raft 2.jovmod"], "down/ Raft 2 .jovmod");
+    EXPECT_EQ(files["data/Saves/e.jovsave"], "down/" + climber);
+
+    Tap({"copy.jovsave", "Copy to saves"});
+    EXPECT_TRUE(Says("Could not copy copy.jovsave: Copy is the clipboard's name"));
+    Tap({"hut.jovsave", "Copy to saves"});
+    EXPECT_TRUE(Says("Hut.jovsave already exists, overwrite?")) << "case aside, it is the same name";
+    Answer("Yes");
+    EXPECT_EQ(Files()["data/Saves/Hut.jovsave"], "down/hut.jovsave");
+    Tap({"a b.zip", "Copy to saves"});
+    EXPECT_EQ(Files().count("data/Saves/a b.zip"), 1u) << "a zip is neither";
+
+    ASSERT_TRUE(Shell("cd down && zip -q ../data/Saves/clip.zip "
+                      "' Tower .jovsave' copy.jovsave && cp ' Tower .jovsave' ' Keep .jovsave'"
+                      " && zip -q ../data/Saves/keep.zip ' Keep .jovsave'"));
+    Tap({"Game files", "Saves", "keep.zip", "Unzip"});
+    EXPECT_EQ(Files()["data/Saves/Keep.jovsave"], "down/ Tower .jovsave");
+    const Disk before = Files();
+    Tap({"clip.zip", "Unzip"});
+    EXPECT_TRUE(WasLogged("Could not unpack clip.zip: Copy is the clipboard's name"));
+    EXPECT_EQ(Files(), before);
 }
 
 TEST_F(Actions, HostileAndDamagedZipsAreReportedAndChangeNothing) {

@@ -58,6 +58,47 @@ TEST_F(Browsing, NoLinkIsListedOrEntered) {
     EXPECT_EQ(Rows(), (Names{"Back", "a.jovsave"}));
 }
 
+// With ~/Downloads removed, the desktop's list of folders points the Download folder at the home folder.
+TEST_F(Browsing, AFolderThatHoldsTheHomeOrTheGamesFilesIsNoDownloadFolder) {
+    Put({"home/Documents/letter.jovsave", "home/Downloads/a.jovmod", "down/b.jovmod"});
+    const std::string home = std::getenv("HOME");
+    setenv("HOME", (root / "home").c_str(), 1);
+    for (const Path& downloads : {root / "home", root / "home/", root / "home/.", root.Root(), root / "data",
+                                  root / "data/Saves/..", Path("/")}) {
+        SCOPED_TRACE(downloads);
+        Folders().downloads = downloads;
+        Tap({"Files", "Downloads"});
+        EXPECT_TRUE(Manager().noDownloadsNote->IsActive() && Says("No Download folder"));
+        EXPECT_TRUE(Rows().empty());
+        Tap({"Done"});
+    }
+    Folders().downloads = root / "home/Downloads";
+    Tap({"Files", "Downloads"});
+    EXPECT_EQ(Rows(), Names{"a.jovmod"});
+    setenv("HOME", home.c_str(), 1);
+}
+
+// A player may have made them links to a synced folder, and the game saves there.
+TEST_F(Browsing, TheGamesOwnSavesAndModsAreFollowedAsLinks) {
+    Put({"synced/saves/a.jovsave", "synced/mods/b.jovmod", "down/c.jovsave", "synced/saves/in/d.jovsave"});
+    for (const char* folder : {"data/Saves", "data/Mods"}) std::filesystem::remove_all(root / folder);
+    std::filesystem::create_directory_symlink(root / "synced/saves", root / "data/Saves");
+    std::filesystem::create_directory_symlink("../synced/mods", root / "data/Mods");
+    std::filesystem::create_directory_symlink(root / "synced/saves", root / "data/Other");
+    std::filesystem::create_directory_symlink(root / "synced", root / "synced/saves/out");
+
+    Tap({"Files"});
+    EXPECT_EQ(Rows(), (Names{"Mods", "Saves"}));
+    Tap({"Mods"});
+    EXPECT_EQ(Rows(), (Names{"Back", "b.jovmod"}));
+    Tap({"Back", "Saves"});
+    EXPECT_EQ(Rows(), (Names{"Back", "in", "a.jovsave"})) << "below them no link is followed";
+    Tap({"a.jovsave", "Copy to downloads"});
+    EXPECT_EQ(Files()["down/a.jovsave"], "synced/saves/a.jovsave");
+    Tap({"Downloads", "c.jovsave", "Copy to saves"});
+    EXPECT_EQ(Files()["synced/saves/c.jovsave"], "down/c.jovsave");
+}
+
 TEST_F(Browsing, AFolderThatCannotBeListedIsReportedAndNotEntered) {
     Tap({"Files", "Downloads"});
     EXPECT_TRUE(WasLogged("Could not open down") && Says("Could not open down"));

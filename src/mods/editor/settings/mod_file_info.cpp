@@ -2,6 +2,7 @@
 
 #include "engine/core/letters.h"
 #include "mods/editor/mod_menu_global_settings.h"
+#include "shell/popups.h"
 
 namespace jovra {
 
@@ -38,7 +39,7 @@ void GetModFileInfo::Set() {
     ModEditor::type = typeDropdown->Text();
     ModEditor::category = categoryDropdown->Text();
     if (ModEditor::category == ModEditor::kCustomCategory)
-        ModEditor::customCategory = LowerCase(customCategoryInputField->Text());
+        ModEditor::customCategory = LowerCase(FinishedName(customCategoryInputField->Text(), ""));
 }
 
 void GetModFileInfo::OnStart() {
