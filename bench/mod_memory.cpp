@@ -238,27 +238,35 @@ double LongestOf(Playtest& game, int frames) {
     return longest;
 }
 
-/// The longest frames, in milliseconds, with the large save installed, played as the game plays: frames go on while
-/// files are read. Opening a sandbox, opening the Saves page, and a drag from the save's button, once it has been
-/// read. A tap and the beginning of a drag each take two frames, which are timed together.
+/// In milliseconds, with the large save installed, played as the game plays: frames go on while files are read. The
+/// sandbox's first two frames, in which it is built and drawn, then the longest frame of opening it, of opening the
+/// Saves page, and of a drag from the save's button once it has been read. A tap, and the beginning and the end of a
+/// drag, each take two frames, which are timed together.
 void LargeSaveFrames(benchmark::State& state) {
     const TemporaryFolder data;
     std::filesystem::create_directories(data.Root() / "Saves");
     WriteFillerSave(data.Root() / "Saves");
-    std::vector<double> openings, pages, drags;
+    std::vector<double> builds, openings, pages, drags;
     for ([[maybe_unused]] auto iteration : state) {
-        const auto [opening, page, drag] = InNewProcess<3>([&] {
+        const auto [build, opening, page, drag] = InNewProcess<4>([&] {
             Playtest game({.folders = {.data = data.Root()}, .renderer = true, .waitForWorkers = false});
             game.DrawCalls();
             ScenesTransitionVariables::mapName = "Flatgrass";
             LoadScene(scenes::Sandbox);
+            const double built = WallSecondsOf([&] {
+                game.Frames(2);
+                game.DrawCalls();
+            });
             const double opened = LongestOf(game, 30);
             const double paged = WallSecondsOf([&] {
                 game.Tap("Saves");
                 game.DrawCalls();
             });
-            if (!game.WaitUntil([] { return !FileGate::Instance().IsBusy(); }, kMostLoadingSeconds))
-                return std::array{std::nan(""), std::nan(""), std::nan("")};
+            // Frames of the virtual clock pass far faster than the reading does.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+            while (FileGate::Instance().IsBusy() && std::chrono::steady_clock::now() < deadline) game.Frames(1);
+            if (FileGate::Instance().IsBusy())
+                return std::array{std::nan(""), std::nan(""), std::nan(""), std::nan("")};
             game.Frames(2);
             const Vec2 below = game.PixelOf(kLargeSave);
             double dragged = WallSecondsOf([&] {
@@ -275,14 +283,16 @@ void LargeSaveFrames(benchmark::State& state) {
                                    game.Up(0);
                                    game.DrawCalls();
                                }));
-            return std::array{1000 * opened, 1000 * paged, 1000 * std::max(dragged, LongestOf(game, 10))};
+            return std::array{1000 * built, 1000 * opened, 1000 * paged, 1000 * std::max(dragged, LongestOf(game, 10))};
         });
         if (std::isnan(opening)) return state.SkipWithError("the large save was not read");
+        builds.push_back(build);
         openings.push_back(opening);
         pages.push_back(page);
         drags.push_back(drag);
         state.SetIterationTime(opening / 1000);
     }
+    ReportAtMost(state, "sandbox_ms", Median(builds), kMostMapMilliseconds);
     ReportAtMost(state, "sandbox_frame_ms", Median(openings), kMostSaveFrameMilliseconds);
     ReportAtMost(state, "saves_page_ms", Median(pages), kMostSaveFrameMilliseconds);
     ReportAtMost(state, "drag_frame_ms", Median(drags), kMostSaveFrameMilliseconds);
