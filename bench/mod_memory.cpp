@@ -1,7 +1,8 @@
 // What large mods cost: eight large living mods, and one file of about 100 MB whose bulk is filler in a picture's text
 // or in its icon. For each: the wait for the menu, the longest frame while the mods load, the wait for a sandbox and
 // for the list of installed mods, and the most memory that the game takes. Each measurement runs in a process of its
-// own, since a process keeps the most memory it ever took as its peak.
+// own, since a process keeps the most memory it ever took as its peak. Then what large saves cost: one of about 100 MB
+// in the drawer, and five humans of the largest living mod saved and spawned from it.
 
 #include "engine/platform/desktop.h"
 #include "engine/render/camera.h"
@@ -13,6 +14,11 @@
 #include "shell/global_setting.h"
 #include "shell/menu_backdrop.h"
 #include "shell/scene_change.h"
+#include "storage/file_gate.h"
+#include "storage/save_files.h"
+#include "storage/save_system.h"
+#include "world/controls/camera_movement_for_phone.h"
+#include "world/objects/properties.h"
 #include "world/spawn/spawn_buttons_list.h"
 
 #include <fstream>
@@ -209,10 +215,156 @@ void WhatIsInstalledAndWhere(benchmark::internal::Benchmark* bench) {
         for (const int sandbox : {0, 1}) bench->Args({installed, sandbox});
 }
 
+constexpr double kMostSaveFrameMilliseconds = 100;
+constexpr const char* kLargeSave = "Large";
+constexpr int kSavedHumans = 5;
+
+/// A save of a few machines grown to about `kFillerBytes` by a key that no reader knows, which it holds first, so that
+/// the whole file has to be parsed before anything of it can be used.
+void WriteFillerSave(const Path& folder) {
+    const std::string model = ReadText(Path(JOVRA_TEST_DATA) / "Saves" / "Machines.jovsave").value();
+    std::ofstream file(folder / (std::string(kLargeSave) + kSaveExtension), std::ios::binary);
+    file << R"({"filler":")" << std::string(kFillerBytes, '0') << R"(",)" << model.substr(1);
+}
+
+/// Times each frame of `frames`, drawn, and returns the longest.
+double LongestOf(Playtest& game, int frames) {
+    double longest = 0;
+    for (int frame = 0; frame < frames; ++frame)
+        longest = std::max(longest, WallSecondsOf([&] {
+                               game.Frames(1);
+                               game.DrawCalls();
+                           }));
+    return longest;
+}
+
+/// In milliseconds, with the large save installed, played as the game plays: frames go on while files are read. The
+/// sandbox's first two frames, in which it is built and drawn, then the longest frame of opening it, of opening the
+/// Saves page, and of a drag from the save's button once it has been read. A tap, and the beginning and the end of a
+/// drag, each take two frames, which are timed together.
+void LargeSaveFrames(benchmark::State& state) {
+    const TemporaryFolder data;
+    std::filesystem::create_directories(data.Root() / "Saves");
+    WriteFillerSave(data.Root() / "Saves");
+    std::vector<double> builds, openings, pages, drags;
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto [build, opening, page, drag] = InNewProcess<4>([&] {
+            Playtest game({.folders = {.data = data.Root()}, .renderer = true, .waitForWorkers = false});
+            game.DrawCalls();
+            ScenesTransitionVariables::mapName = "Flatgrass";
+            LoadScene(scenes::Sandbox);
+            const double built = WallSecondsOf([&] {
+                game.Frames(2);
+                game.DrawCalls();
+            });
+            const double opened = LongestOf(game, 30);
+            const double paged = WallSecondsOf([&] {
+                game.Tap("Saves");
+                game.DrawCalls();
+            });
+            // Frames of the virtual clock pass far faster than the reading does.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+            while (FileGate::Instance().IsBusy() && std::chrono::steady_clock::now() < deadline) game.Frames(1);
+            if (FileGate::Instance().IsBusy())
+                return std::array{std::nan(""), std::nan(""), std::nan(""), std::nan("")};
+            game.Frames(2);
+            const Vec2 below = game.PixelOf(kLargeSave);
+            double dragged = WallSecondsOf([&] {
+                game.Down(0, Pixels{below});
+                game.DrawCalls();
+            });
+            const Vec2 to = game.PixelOf(Vec2(150, 3));
+            for (int step = 1; step <= 10; ++step)
+                dragged = std::max(dragged, WallSecondsOf([&] {
+                                       game.Move(0, Pixels{Lerp(below, to, step / 10.f)}, kFrameSeconds);
+                                       game.DrawCalls();
+                                   }));
+            dragged = std::max(dragged, WallSecondsOf([&] {
+                                   game.Up(0);
+                                   game.DrawCalls();
+                               }));
+            return std::array{1000 * built, 1000 * opened, 1000 * paged, 1000 * std::max(dragged, LongestOf(game, 10))};
+        });
+        if (std::isnan(opening)) return state.SkipWithError("the large save was not read");
+        builds.push_back(build);
+        openings.push_back(opening);
+        pages.push_back(page);
+        drags.push_back(drag);
+        state.SetIterationTime(opening / 1000);
+    }
+    ReportAtMost(state, "sandbox_ms", Median(builds), kMostMapMilliseconds);
+    ReportAtMost(state, "sandbox_frame_ms", Median(openings), kMostSaveFrameMilliseconds);
+    ReportAtMost(state, "saves_page_ms", Median(pages), kMostSaveFrameMilliseconds);
+    ReportAtMost(state, "drag_frame_ms", Median(drags), kMostSaveFrameMilliseconds);
+}
+
+/// The most memory with the large save installed, read, dragged out and spawned.
+void LargeSavePeak(benchmark::State& state) {
+    const TemporaryFolder data;
+    std::filesystem::create_directories(data.Root() / "Saves");
+    WriteFillerSave(data.Root() / "Saves");
+    double megabytes = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        megabytes = InNewProcess([&] {
+            Playtest game({.folders = {.data = data.Root()}, .renderer = true});
+            game.Scene(scenes::Sandbox, "Flatgrass");
+            game.Tap("Saves");
+            game.Drag(kLargeSave, Vec2(150, 3));
+            game.Wait(1);
+            game.DrawCalls();
+            return PeakMegabytes();
+        });
+        if (std::isnan(megabytes)) return state.SkipWithError("the game did not start");
+        state.SetIterationTime(1);
+    }
+    ReportAtMost(state, "peak_mb", megabytes, kMostMegabytes);
+}
+
+/// Five humans of the largest living mod, saved and then spawned again from the drawer: the most memory before that
+/// spawn, and what it adds to that.
+void SavedLivingHumans(benchmark::State& state) {
+    const TemporaryFolder data;
+    std::filesystem::create_directories(data.Root() / "Mods");
+    WriteLargeLivingMods(Path(JOVRA_TEST_DATA) / "Mods" / "Robot.jovmod", data.Root() / "Mods", 1, 1024, true);
+    double before = 0;
+    double after = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        std::tie(before, after) = std::tuple_cat(InNewProcess<2>([&] {
+            Playtest game({.folders = {.data = data.Root()}, .renderer = true});
+            game.WaitUntil([] { return !IsLoadingMods(); }, kMostLoadingSeconds);
+            game.Scene(scenes::Sandbox, "Flatgrass");
+            if (SpawnButtonsList::modedObjects.empty()) return std::array{std::nan(""), std::nan("")};
+            game.Camera({150, 2}, 8);
+            std::vector<Ref<Object>>& selection = CameraMovementForPhone::Main()->selectedObjects;
+            for (int human = 0; human < kSavedHumans; ++human) {
+                Object& spawned = game.Spawn(SpawnButtonsList::modedObjects.at(0).name, {146.f + 2 * human, 1});
+                for (const Ref<Properties>& part : spawned.GetAllBelow<Properties>())
+                    selection.emplace_back(part->Owner());
+            }
+            GlobalSetting::saveSystem->Save("Five", kSaveVersion);
+            game.Wait(1);
+            game.DrawCalls();
+            const double peak = PeakMegabytes();
+            game.SpawnAll("Five", {150, 3});
+            game.Wait(1);
+            game.DrawCalls();
+            return std::array{peak, PeakMegabytes()};
+        }));
+        if (std::isnan(before)) return state.SkipWithError("the living mod did not load");
+        state.SetIterationTime(1);
+    }
+    state.counters["peak_before_spawn_mb"] = before;
+    state.counters["spawn_adds_mb"] = after - before;
+    ReportAtMost(state, "peak_mb", after, kMostMegabytes);
+}
+
 BENCHMARK(Menu)->Apply(WhatIsInstalled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Loading)->Apply(WhatIsInstalled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ModsList)->Apply(WhatIsInstalled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Peak)->Apply(WhatIsInstalledAndWhere)->Iterations(1)->UseManualTime();
+BENCHMARK(LargeSaveFrames)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LargeSavePeak)->Iterations(1)->UseManualTime();
+BENCHMARK(SavedLivingHumans)->Iterations(1)->UseManualTime();
 
 } // namespace
 } // namespace jovra

@@ -1,5 +1,7 @@
+#include "engine/core/worker.h"
 #include "rig.h"
 #include "shell/global_setting.h"
+#include "storage/file_gate.h"
 #include "storage/save_files.h"
 #include "world/spawn/ghost.h"
 #include "world/spawn/spawn_menu_sorting.h"
@@ -11,7 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Rig& rig = Rig::Shared();
     const Path file = SavesFolder() / ClipboardFileName();
     Rig::Write(file, {data, size});
-    ReadSaveIcon(file, GlobalSetting::spawnMenu->plainSaveIcon);
+    // Inputs follow each other faster than the file system's clock, and one may have the size of the last.
+    FileGate::Instance().Forget(file);
+    FileGate::Instance().Facts(file);
+    WaitForWorkers();
 
     Object& button = *GlobalSetting::spawnMenu->copyButton;
     button.SetLocalScale(Vec2(size % 2 == 0 ? 1 : -1, 1));

@@ -324,6 +324,25 @@ void FileGate::Rewritten(const Path& file, const std::function<void(FileFacts&)>
     entry.facts = std::move(facts);
 }
 
+void FileGate::Written(const Path& file, std::shared_ptr<const SaveObjectDataContainer> document, SpritePtr icon) {
+    const std::scoped_lock lock(state_->mutex);
+    const std::optional<FileStamp> stamp = StampOf(file);
+    if (!stamp) return;
+    State::Entry& entry = state_->entries[file];
+    // A reading under way finds the entry no longer queued, and leaves it be.
+    if (entry.isQueued && std::erase(state_->queue, file) > 0) detail::EndWork();
+    entry.isQueued = false;
+    auto facts = std::make_shared<FileFacts>();
+    facts->state = FileFacts::State::Usable;
+    facts->stamp = *stamp;
+    facts->icon = std::move(icon);
+    entry.facts = std::move(facts);
+    state_->DropDocument(file, entry);
+    entry.save = std::move(document);
+    entry.cost = stamp->size;
+    if (!entry.isWanted) state_->Keep(file, entry);
+}
+
 void FileGate::Forget(const Path& file) {
     const std::scoped_lock lock(state_->mutex);
     const auto found = state_->entries.find(file);

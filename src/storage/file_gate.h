@@ -74,6 +74,9 @@ public:
 
     /// The game itself has written the file, whose facts change so: they are taken as read, with the file's new stamp.
     void Rewritten(const Path& file, const std::function<void(FileFacts&)>& change);
+    /// The game itself has written the save, whose document and icon are these: they are taken as read, and no reading
+    /// of the file before it was written can stand in for them.
+    void Written(const Path& file, std::shared_ptr<const SaveObjectDataContainer> document, SpritePtr icon);
     /// Forgets the file, as when it has been deleted.
     void Forget(const Path& file);
 

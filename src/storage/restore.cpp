@@ -13,12 +13,46 @@
 #include "world/objects/properties.h"
 #include "world/objects/save_data.h"
 
+#include <cstring>
+#include <set>
+
 namespace jovra {
+
 namespace {
 
 // A few bytes of a file can ask for a large picture or a whole set of clothes. No real save comes near these bounds.
 constexpr std::int64_t kMaxSkinPixelsOfALoad = 64 << 20;
 constexpr std::size_t kMaxClothesOnAPart = 64;
+/// Of the skins known to be a template's picture. Each is a few bytes; the bound only keeps a long game from hoarding.
+constexpr std::size_t kMostKnownSkins = 4096;
+
+/// A skin's file bytes, by which one already seen is known again without being decoded.
+std::size_t HashOf(std::span<const std::uint8_t> png) {
+    return std::hash<std::string_view>{}({reinterpret_cast<const char*>(png.data()), png.size()});
+}
+
+/// The skins that have been found to hold exactly the pixels of a template's texture, as it was then: an unworn part
+/// saves its template's picture, and a crowd of such humans would otherwise decode it, and keep a copy, for each one.
+std::set<std::tuple<std::uint64_t, std::uint64_t, std::size_t>>& KnownTemplateSkins() {
+    static std::set<std::tuple<std::uint64_t, std::uint64_t, std::size_t>> known;
+    return known;
+}
+
+std::tuple<std::uint64_t, std::uint64_t, std::size_t> SkinKey(const Texture& texture, std::size_t hash) {
+    return {texture.Id(), texture.Revision(), hash};
+}
+
+bool ShowsWhole(const Sprite& sprite) {
+    return sprite.rect == TexelRect{0, 0, sprite.texture->Width(), sprite.texture->Height()};
+}
+
+bool HasPixelsOf(const Picture& picture, const Texture& texture) {
+    static_assert(sizeof(Rgba8) == 4);
+    const std::span<const Rgba8> texels = texture.Texels();
+    return picture.width == texture.Width() && picture.height == texture.Height() &&
+           picture.pixels.size() == texels.size_bytes() &&
+           std::memcmp(picture.pixels.data(), texels.data(), texels.size_bytes()) == 0;
+}
 
 template <class T>
 Ref<T> At(std::span<const Ref<T>> list, int index) {
@@ -126,19 +160,37 @@ std::vector<Ref<Object>> HumanRestorer::Restore(HumanController& part, const Hum
 }
 
 // A part whose picture cannot be used keeps the skin of its template. The game writes a skin at the size of the part's
-// own picture, so one of another size comes from elsewhere, and is refused before it is decoded.
+// own picture, so one of another size comes from elsewhere, and is refused before it is decoded. One that is the
+// template's picture itself shares the template's texture.
 void HumanRestorer::RestoreSkin(HumanController& part, const HumanData& data) {
     SpritePtr& shown = part.Get<SpriteRenderer>()->sprite;
     const Bytes png = versionId_ == 0 ? data.texture : save_text::AsciiToBytes(data.textureOPT);
     const std::optional<glm::ivec2> size = PictureSize(png);
-    const bool fits = size && Vec2(*size) == shown->rect.Size() && skinPixels_ <= kMaxSkinPixelsOfALoad;
-    const SpritePtr skin = fits ? TextureToSprite(png, shown->pixelsPerUnit) : nullptr;
-    if (!skin) {
+    if (!size || Vec2(*size) != shown->rect.Size()) {
         ++unusedSkins_;
         return;
     }
-    skinPixels_ += std::ssize(skin->texture->Texels());
-    shown = skin;
+    const bool mayShare = ShowsWhole(*shown);
+    const std::size_t hash = mayShare ? HashOf(png) : 0;
+    if (mayShare && KnownTemplateSkins().contains(SkinKey(*shown->texture, hash))) return;
+
+    const std::int64_t pixels = std::int64_t{size->x} * size->y;
+    if (skinPixels_ + pixels > kMaxSkinPixelsOfALoad) {
+        ++skinsOverCap_;
+        return;
+    }
+    skinPixels_ += pixels;
+    std::optional<Picture> picture = DecodePicture(png);
+    if (!picture) {
+        ++unusedSkins_;
+        return;
+    }
+    if (mayShare && HasPixelsOf(*picture, *shown->texture)) {
+        if (KnownTemplateSkins().size() >= kMostKnownSkins) KnownTemplateSkins().clear();
+        KnownTemplateSkins().insert(SkinKey(*shown->texture, hash));
+        return;
+    }
+    shown = MakeSprite(std::make_shared<Texture>(*picture), {.pixelsPerUnit = shown->pixelsPerUnit});
 }
 
 Ref<Object> HumanRestorer::PutOn(HumanController& part, int templateId) const {

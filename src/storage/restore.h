@@ -33,6 +33,8 @@ public:
     std::vector<Ref<Object>> Restore(HumanController& part, const HumanData& data);
     /// How many parts kept their template's skin, as the file's did not fit them.
     int UnusedSkins() const { return unusedSkins_; }
+    /// How many parts kept their template's skin, as the load had decoded as many skins as it may.
+    int SkinsOverCap() const { return skinsOverCap_; }
 
 private:
     void RestoreSkin(HumanController& part, const HumanData& data);
@@ -42,6 +44,7 @@ private:
     std::span<const Ref<Object>> templates_;
     std::int64_t skinPixels_ = 0; ///< Decoded so far.
     int unusedSkins_ = 0;
+    int skinsOverCap_ = 0;
 };
 
 /// The template with that id; none when there is no such template.

@@ -4,6 +4,8 @@
 #include "engine/io/nibble_text.h"
 #include "storage/save_bounds.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -15,6 +17,27 @@ constexpr float kIconPixelsPerUnit = 100;
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
     return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+/// The way to a misfit, short enough for a toast: "saveObjectContainers[2].saveObjects.freezed" is the "freezed" of
+/// entry 3.
+std::string MisfitOf(const JsonFault& fault) {
+    constexpr std::string_view kEntries = "saveObjectContainers[";
+    const std::string_view way = fault.key;
+    if (!way.starts_with(kEntries)) return fmt::format("\"{}\" is not {}", way, fault.expected);
+    const std::size_t close = way.find(']');
+    const std::string entry = fmt::format("entry {}", std::stoull(std::string(way.substr(kEntries.size()))) + 1);
+    if (close + 1 >= way.size()) return fmt::format("{} is not {}", entry, fault.expected);
+    return fmt::format("\"{}\" of {} is not {}", way.substr(way.rfind('.') + 1), entry, fault.expected);
+}
+
+std::string RefusalOf(const JsonFault& fault) {
+    switch (fault.kind) {
+    case JsonFault::Kind::Misfit: return MisfitOf(fault);
+    case JsonFault::Kind::TextTooLong:
+    case JsonFault::Kind::ListTooLong: return fmt::format("\"{}\" is too long", fault.key);
+    default: return "Broken JSON";
+    }
 }
 
 } // namespace
@@ -55,21 +78,18 @@ SaveFileContent ReadSaveFile(const Path& file, std::stop_token stop) {
         content.refusal = "It could not be read";
         return content;
     }
-    const JsonFault fault =
-        ReadJson(*text, [&](JsonCursor& json) { json.Transfer(content.record.emplace()); }, {.stop = stop});
+    // A field of the wrong type would be read as its default, and a save of the wrong shape would come back as
+    // something else than was saved, or as nothing, with no word of why.
+    const JsonFault fault = ReadJson(*text, [&](JsonCursor& json) { json.Transfer(content.record.emplace()); },
+                                     {.stop = stop, .refusesMisfits = true});
     if (fault) {
         content.record.reset();
-        content.refusal = "Broken JSON";
+        content.refusal = RefusalOf(fault);
     } else if (IsTooLarge(*content.record)) {
         content.record.reset();
         content.refusal = "It holds more objects or links than can be played";
     }
     return content;
-}
-
-SpritePtr ReadSaveIcon(const Path& file, const SpritePtr& plain) {
-    const SaveFileContent content = ReadSaveFile(file);
-    return content.record ? SaveIcon(content.record->icon, plain) : nullptr;
 }
 
 std::string save_text::BytesToAscii(std::span<const std::uint8_t> bytes) {

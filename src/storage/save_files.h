@@ -42,9 +42,6 @@ struct SaveFileContent {
 /// `stop` asks.
 SaveFileContent ReadSaveFile(const Path& file, std::stop_token stop = {});
 
-/// The icon of a save file, or `plain` when only that icon is unusable. Null when the file is broken.
-SpritePtr ReadSaveIcon(const Path& file, const SpritePtr& plain);
-
 /// The digit-pair text in which saves hold pictures: '0' plus each half of a byte, the high half first.
 namespace save_text {
 std::string BytesToAscii(std::span<const std::uint8_t> bytes);

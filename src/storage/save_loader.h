@@ -20,6 +20,7 @@ public:
     /// The parts of the templates that the file does not hold. They are switched off, for the caller to destroy.
     const std::vector<Ref<Object>>& RemovalList() const { return removalList_; }
     int UnusedSkins() const { return humans_.UnusedSkins(); }
+    int SkinsOverCap() const { return humans_.SkinsOverCap(); }
     /// The ids of the mods that the file holds but that are not loaded, each once, in the order of the file.
     const std::vector<std::string>& LackingMods() const { return lackingMods_; }
 

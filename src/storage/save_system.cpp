@@ -6,6 +6,7 @@
 #include "shell/announcer.h"
 #include "shell/global_setting.h"
 #include "shell/popups.h"
+#include "storage/file_gate.h"
 #include "storage/save_bounds.h"
 #include "storage/save_files.h"
 #include "storage/save_icon.h"
@@ -32,12 +33,10 @@ void RemoveSelectionTint(const Object& object) {
     renderer->color = IsUnlisted(object) ? kWhite : renderer->color.WithAlpha(1);
 }
 
-void AddSaveToSpawnMenu(const SaveHeader& header, const std::string& name) {
+void AddSaveToSpawnMenu(const std::string& name, const SpritePtr& icon) {
     std::vector<SpawnButton>* const buttons = SpawnButtonsList::SaveButtons();
     if (name == kClipboardSave || !buttons) return;
-    const SpawnButton button{.name = name,
-                             .path = name + kSaveExtension,
-                             .Icon = SaveIcon(header.icon, GlobalSetting::spawnMenu->plainSaveIcon)};
+    const SpawnButton button{.name = name, .path = name + kSaveExtension, .Icon = icon};
     if (const auto namesake = std::ranges::find(*buttons, name, &SpawnButton::name); namesake != buttons->end())
         *namesake = button;
     else
@@ -95,11 +94,15 @@ void SaveSystem::Save(const std::string& name, int verison) {
     file.iconSize = Vec2(kSaveIconSide);
     file.saveObjectContainers = writer.Entries();
 
-    const Outcome written = IsTooLarge(file) ? Outcome{"it is too large to be loaded again"}
-                                             : WriteRecord(SavesFolder() / (name + kSaveExtension), file);
+    const Path path = SavesFolder() / (name + kSaveExtension);
+    const Outcome written = IsTooLarge(file) ? Outcome{"it is too large to be loaded again"} : WriteRecord(path, file);
     if (!written) return announcer->Failure(fmt::format("Could not save {}: {}", name, written.error));
-    AddSaveToSpawnMenu(file, name);
-    AnnounceSave(name, file.saveObjectContainers.empty());
+    const bool isEmpty = file.saveObjectContainers.empty();
+    const SpritePtr icon = SaveIcon(file.icon, GlobalSetting::spawnMenu->plainSaveIcon);
+    // What was just written is known already: its button shows at once, and its spawn reads nothing.
+    FileGate::Instance().Written(path, std::make_shared<const SaveObjectDataContainer>(std::move(file)), icon);
+    AddSaveToSpawnMenu(name, icon);
+    AnnounceSave(name, isEmpty);
 }
 
 void SaveSystem::AnnounceSave(const std::string& name, bool isEmpty) {
@@ -120,8 +123,14 @@ Ref<Object> SaveSystem::Load(const std::string& name, bool mustBeDestroyed, Vec3
     const Path path = SavesFolder() / name;
     if (!FileExists(path))
         return refuse(name == ClipboardFileName() ? "Nothing has been copied yet" : name + " is gone");
-    const std::optional<SaveObjectDataContainer> file = ReadRecord<SaveObjectDataContainer>(path);
-    if (!file || IsTooLarge(*file)) return refuse("Broken save: " + name);
+    // The file is read beside the frames, once, and kept a while after it is let go of: a spawn after its preview
+    // finds it read.
+    FileGate& gate = FileGate::Instance();
+    const std::shared_ptr<const SaveObjectDataContainer> file = gate.Save(path);
+    const std::shared_ptr<const FileFacts> facts = gate.Facts(path);
+    gate.Release(path);
+    if (!file && facts->IsReading()) return refuse(Path(name).stem().string() + " is still being read. Try again.");
+    if (!file) return refuse(fmt::format("Broken save: {}: {}", name, facts->refusal));
 
     Object& container = Clone(loadContainer);
     SaveLoader loader(*file, objectsIDs, localLoadPreview);
@@ -135,6 +144,8 @@ Ref<Object> SaveSystem::Load(const std::string& name, bool mustBeDestroyed, Vec3
         std::vector<std::string> notes;
         if (!loader.LackingMods().empty()) notes.push_back(LackingModsNote(name, loader.LackingMods()));
         if (loader.UnusedSkins() > 0) notes.push_back(name + ": skins that do not fit are left out");
+        if (loader.SkinsOverCap() > 0)
+            notes.push_back(name + ": too many skins to load at once; the rest keep their templates' pictures");
         if (!notes.empty()) announcer->Failure(fmt::format("{}", fmt::join(notes, ". ")));
         loader.RestoreHolds();
         for (const SavedLink& link : loader.Links()) AddConstraint(link, isFlipped, Vec2(loadPosition));

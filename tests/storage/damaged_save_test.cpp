@@ -4,6 +4,8 @@
 #include "storage/workbench.h"
 #include "world/spawn/spawn_buttons_list.h"
 
+#include <gmock/gmock.h>
+
 namespace jovra {
 namespace {
 
@@ -18,6 +20,7 @@ protected:
     static void Retype(std::string_view from, std::string_view to) {
         std::string text = ReadText(File()).value();
         ASSERT_TRUE(WriteText(File(), text.replace(text.find(from), from.size(), to)));
+        Rewrote();
     }
 };
 
@@ -33,6 +36,43 @@ TEST_F(DamagedSave, AFileThatDoesNotParseMakesNothingAndGetsNoButton) {
     EXPECT_TRUE(WasLogged("Broken save: Work.jovsave"));
     ASSERT_EQ(SpawnButtonsList::SaveButtons()->size(), 2u);
     EXPECT_EQ(SpawnButtonsList::SaveButtons()->back().name, "Zero");
+}
+
+// Read with defaults, a field of another type would bring back something else than was saved, or nothing, unexplained:
+// a human as a plain crate, a switched-on device switched off.
+TEST_F(DamagedSave, AFileOfTheWrongShapeIsRefusedWithTheFieldThatIsWrong) {
+    Save({play->Spawn("Crate", kHere)});
+    const std::string saved = ReadText(File()).value();
+    const std::string header = saved.substr(0, saved.find(R"("saveObjectContainers":)") + 23);
+    const std::string crate = saved.substr(header.size(), saved.size() - header.size() - 1);
+    const std::string entry = crate.substr(1, crate.size() - 2);
+    struct Shape {
+        std::string containers;
+        std::string_view said;
+    };
+    for (const Shape& shape : std::initializer_list<Shape>{
+             {"{}", R"("saveObjectContainers" is not a list)"},
+             {"[7]", "entry 1 is not an object"},
+             {"[" + entry + "," + R"({"saveObjects":[],"saveObjectChildren":{}}])",
+              R"("saveObjects" of entry 2 is not an object)"},
+             {[&] {
+                  std::string text = crate;
+                  return text.replace(text.find(R"("freezed":false)"), 15, R"("freezed":"no")");
+              }(),
+              R"("freezed" of entry 1 is not true or false)"},
+         }) {
+        SCOPED_TRACE(shape.containers.substr(0, 40));
+        ASSERT_TRUE(WriteText(File(), header + shape.containers + "}"));
+        Rewrote();
+        ClearLog();
+        EXPECT_TRUE(Load().empty());
+        EXPECT_THAT(LogLines(), testing::Contains(fmt::format("Broken save: Work.jovsave: {}", shape.said)));
+    }
+
+    Enter();
+    EXPECT_FALSE(play->Shows("Work")) << "a refused save got a button";
+    EXPECT_THAT(LogLines(),
+                testing::Contains(R"(Broken save: Work.jovsave: "freezed" of entry 1 is not true or false)"));
 }
 
 TEST_F(DamagedSave, AFileThatWouldHangTheGameIsRefused) {

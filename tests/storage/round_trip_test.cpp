@@ -1,9 +1,15 @@
 #include "content/catalogue.h"
+#include "engine/io/picture.h"
 #include "living/first_aid.h"
 #include "living/head.h"
 #include "living/pixel.h"
+#include "mods/mod_loader.h"
+#include "playtest/large_mods.h"
 #include "storage/workbench.h"
+#include "world/spawn/spawn_buttons_list.h"
 #include "world/spawn/spawn_menu_sorting.h"
+
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -239,6 +245,53 @@ TEST_F(RoundTrip, AnObjectWeldedToABandageThatWasPutOnComesBackLooseWhereItWas) 
     EXPECT_TRUE(Near(loose->Position() - wearer->Child(0)->Position(), place, 1e-3f));
     EXPECT_TRUE(Near(loose->Right(), right, 1e-3f));
     EXPECT_TRUE(Near(Vec2(loose->WorldScale()), Vec2(scale), 1e-3f));
+}
+
+// A part that was never hurt saves its template's picture, which a crowd of large living mods would otherwise decode
+// and keep once for each of them.
+TEST_F(RoundTrip, UnhurtSkinsShareTheirTemplatesPicturesAndTheCapOfALoadIsToldAsSuch) {
+    constexpr int kCrowd = 5;
+    std::filesystem::create_directories(data / "Mods");
+    WriteLargeLivingMods(Path(JOVRA_TEST_DATA) / "Mods" / "Robot.jovmod", data / "Mods", 1);
+    Launch();
+    ASSERT_TRUE(play->WaitUntil([] { return !GlobalSetting::mainCamera->Get<ModLoader>()->IsLoading(); }, 30));
+    Enter();
+    SetPaused(true);
+    ASSERT_EQ(SpawnButtonsList::modedObjects.size(), 1u);
+    const Ref<Object> model = SpawnButtonsList::modedObjects.front().Object;
+    Objects crowd;
+    for (int human = 0; human < kCrowd; ++human)
+        crowd.emplace_back(play->Spawn(SpawnButtonsList::modedObjects.front().name, kHere + Vec2(2.f * human, 0)));
+    Save(crowd);
+
+    const Objects copies = Load();
+    ASSERT_EQ(copies.size(), crowd.size());
+    int parts = 0;
+    int sharing = 0;
+    for (const Ref<Object>& copy : copies)
+        for (const Ref<HumanController>& part : copy->GetAllBelow<HumanController>()) {
+            ++parts;
+            sharing += part->Get<SpriteRenderer>()->sprite->texture ==
+                       model->Find(part->Owner().name)->Get<SpriteRenderer>()->sprite->texture;
+        }
+    EXPECT_EQ(parts, kCrowd * 14);
+    // A head has its eyes drawn into a picture of its own.
+    EXPECT_EQ(sharing, parts - kCrowd) << "the others have copies of their templates' pictures";
+
+    // As many pictures of their own as there are parts are more than a load decodes.
+    const Vec2 side = model->GetBelow<HumanController>()->Get<SpriteRenderer>()->sprite->rect.Size();
+    const std::string own = save_text::BytesToAscii(EncodePng(Texture(int(side.x), int(side.y), {200, 40, 40, 255})));
+    Tamper([&](std::vector<SaveObjectsContainer>& file) {
+        for (SaveObjectsContainer& entry : file)
+            for (SaveObjectChild& part : entry.saveObjectChildren)
+                if (!part.humanData.empty()) part.humanData.front().textureOPT = own;
+    });
+    ClearLog();
+    EXPECT_EQ(Load().size(), crowd.size());
+    EXPECT_THAT(
+        LogLines(),
+        testing::Contains("Work.jovsave: too many skins to load at once; the rest keep their templates' pictures"));
+    EXPECT_THAT(LogLines(), testing::Not(testing::Contains(testing::HasSubstr("skins that do not fit"))));
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <thread>
+
 namespace jovra {
 namespace {
 
@@ -103,6 +105,55 @@ TEST_F(SaveMenu, ANamedSaveShowsItsIconAndIsPreviewedAndDroppedAfterARestart) {
     ASSERT_EQ(Named("Crate").size(), 1u);
     EXPECT_TRUE(Near(Named("Crate")[0]->Position(), {22, 3}, 0.02f));
     EXPECT_FALSE(Named("Crate")[0]->Get<Breakable>()->breakable);
+}
+
+// A large file takes a while to read, and no frame waits for it: its button says so until it is read.
+TEST_F(SaveMenu, ASaveThatIsBeingReadHasAButtonThatSaysSoAndTakesItsIconOnceRead) {
+    EnterPaused();
+    Save({play->Spawn("Crate", kHere)});
+    std::atomic<bool> held = true;
+    const std::unique_ptr<std::atomic<bool>, void (*)(std::atomic<bool>*)> letGo(
+        &held, [](std::atomic<bool>* hold) { *hold = false; });
+    FileGate::Instance().Reset([&](const Path&) {
+        while (held) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    play.reset();
+    play.emplace(PlaytestOptions{.folders = {.data = data.Root()}, .waitForWorkers = false});
+    play->Scene(scenes::Sandbox, "Default");
+    play->Tap("Saves");
+    EXPECT_TRUE(play->Shows("Reading…"));
+    EXPECT_EQ(SpawnButtonsList::SaveButtons()->back().Icon, GlobalSetting::spawnMenu->plainSaveIcon);
+    ClearLog();
+    const std::vector<Ref<Object>>& shown = GlobalSetting::spawnMenu->saveButtonsGO;
+    const auto work =
+        std::ranges::find(shown, std::string(kName), [](const Ref<Object>& button) { return button->name; });
+    EXPECT_TRUE(work != shown.end() && SpawnerOf(**work).SpawnAt(kThere).empty());
+    EXPECT_EQ(Toast(), "Work is still being read. Try again.");
+
+    held = false;
+    EXPECT_TRUE(play->WaitUntil([] { return !FileGate::Instance().IsBusy(); }, 5));
+    play->Frames(2);
+    FileGate::Instance().Reset();
+    EXPECT_FALSE(play->Shows("Reading…"));
+    EXPECT_TRUE(play->Shows("Work"));
+    EXPECT_EQ(SpawnButtonsList::SaveButtons()->back().Icon->texture->Size(), Vec2(64));
+}
+
+// The preview and the spawn of one drag both want the whole file.
+TEST_F(SaveMenu, ADragFromASaveButtonReadsItsFileAtMostOnce) {
+    EnterPaused();
+    Save({play->Spawn("Crate", kHere)});
+    FileGate::Instance().Reset();
+    Enter();
+    SetPaused(true);
+    const std::size_t parsed = JsonCharactersParsed();
+    play->Tap("Saves");
+    play->Down(0, "Work");
+    play->Move(0, Vec2(22, 3));
+    EXPECT_EQ(FindFirst<Ghost>()->Owner().ChildCount(), 1);
+    play->Up(0);
+    EXPECT_EQ(Named("Crate").size(), 1u);
+    EXPECT_LE(JsonCharactersParsed() - parsed, std::filesystem::file_size(File()));
 }
 
 TEST_F(SaveMenu, ASaveWhoseIconCannotBeShownGetsAPlainOneAndSpawns) {

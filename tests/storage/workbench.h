@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/log.h"
+#include "engine/core/worker.h"
 #include "engine/render/camera.h"
 #include "playtest/playtest.h"
 #include "shell/global_setting.h"
+#include "storage/file_gate.h"
 #include "storage/likeness.h"
 #include "storage/save_files.h"
 #include "storage/save_records.h"
@@ -59,6 +61,8 @@ protected:
 
     /// Loads the file as the ghost of a dragged button does, and lets it go at the end of the frame.
     void Preview(const std::string& name = kName) {
+        FileGate::Instance().Facts(File(name));
+        WaitForWorkers();
         const Ref<Object> container = GlobalSetting::saveSystem->Load(name + kSaveExtension, true, {}, false, true);
         if (container) container->Get<SelfDestroyOnEnable>()->SelfDestroy();
         play->Frames(1);
@@ -76,11 +80,16 @@ protected:
         return ReadRecord<SaveObjectDataContainer>(File()).value().saveObjectContainers;
     }
 
+    /// A file rewritten in the same tick of the file system's clock, at the same size, would pass for the one that was
+    /// read before it.
+    static void Rewrote(const std::string& name = kName) { FileGate::Instance().Forget(File(name)); }
+
     template <class Change>
     static void Tamper(Change change) {
         SaveObjectDataContainer file = ReadRecord<SaveObjectDataContainer>(File()).value();
         change(file.saveObjectContainers);
         ASSERT_TRUE(WriteRecord(File(), file));
+        Rewrote();
     }
 
     /// Runs a paused game for as long as loaded links take to be made.

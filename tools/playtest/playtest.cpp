@@ -15,6 +15,8 @@
 #include "shell/global_setting.h"
 #include "shell/popups.h"
 #include "shell/scene_change.h"
+#include "storage/file_gate.h"
+#include "storage/save_files.h"
 #include "world/spawn/spawner.h"
 
 namespace jovra {
@@ -98,7 +100,13 @@ Object& Playtest::Spawn(const std::string& item, Vec2 at, const std::string& ali
 }
 
 std::vector<Ref<Object>> Playtest::SpawnAll(const std::string& item, Vec2 at) {
-    std::vector<Ref<Object>> spawned = SpawnerOf(item).SpawnAt(at);
+    Spawner& spawner = SpawnerOf(item);
+    // A save is read beside the frames, and the game's spawn says that it is still being read rather than wait.
+    if (waitForWorkers_ && !spawner.path.empty()) {
+        FileGate::Instance().Facts(SavesFolder() / spawner.path);
+        WaitForWorkers();
+    }
+    std::vector<Ref<Object>> spawned = spawner.SpawnAt(at);
     CloseTutorials();
     Frames(1);
     return spawned;

@@ -1,5 +1,6 @@
 #include "engine/io/json.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <atomic>
@@ -144,6 +145,21 @@ protected:
     void EnterItem(std::size_t index) override { Enter(Here()[index]); }
     void Leave() override { path_.pop_back(); }
 
+    /// The way from the top to the value at the cursor, for a reader that names it.
+    std::string Way() const {
+        std::string way;
+        for (std::size_t depth = 1; depth < path_.size(); ++depth) {
+            const Json& outer = *path_[depth - 1];
+            if (outer.is_array()) {
+                way += fmt::format("[{}]", path_[depth] - &outer.front());
+                continue;
+            }
+            for (auto item = outer.begin(); item != outer.end(); ++item)
+                if (&item.value() == path_[depth]) way += (way.empty() ? "" : ".") + item.key();
+        }
+        return way;
+    }
+
 private:
     std::vector<Json*> path_;
 };
@@ -154,7 +170,17 @@ public:
 
     bool WithinBounds() const { return listItems_ <= kMaxListItems; }
 
+    /// The first value that did not fit its field.
+    std::optional<JsonFault> misfit;
+
 private:
+    // A number out of its field's range is read as the default, as ever: only a value of another kind is a misfit.
+    void Misfit(std::string_view expected) override {
+        const bool isNumber = expected == "a number" || expected == "a whole number";
+        if (!misfit && !(isNumber && Here().is_number()))
+            misfit = JsonFault{JsonFault::Kind::Misfit, Way(), std::string(expected)};
+    }
+
     bool IsReading() const override { return true; }
     bool OpenObject() override { return Here().is_object(); }
 
@@ -257,7 +283,8 @@ JsonFault ReadJson(std::string_view text, const detail::JsonWalk& walk, const Js
     if (!document) return fault;
     Reader reader(*document);
     walk(reader);
-    return reader.WithinBounds() ? JsonFault{} : JsonFault{JsonFault::Kind::Broken};
+    if (!reader.WithinBounds()) return JsonFault{JsonFault::Kind::Broken};
+    return limits.refusesMisfits && reader.misfit ? *reader.misfit : JsonFault{};
 }
 
 bool detail::WalkJson(std::string_view text, const JsonWalk& walk) {

@@ -44,7 +44,7 @@ public:
     template <class T>
     void Field(std::string_view key, T& value) {
         if (!EnterKey(key)) return;
-        Transfer(value);
+        if (!Transfer(value)) Misfit(KindName<T>());
         Leave();
     }
 
@@ -53,7 +53,10 @@ public:
     void Field(std::string_view key, std::optional<T>& value) {
         if ((!value && !IsReading()) || !EnterKey(key)) return;
         T held = value.value_or(T{});
-        if (Transfer(held)) value = std::move(held);
+        if (Transfer(held))
+            value = std::move(held);
+        else
+            Misfit(KindName<T>());
         Leave();
     }
 
@@ -90,6 +93,9 @@ public:
     }
 
 protected:
+    /// The value at the cursor is not of the field's type, `expected`; the field keeps what it held.
+    virtual void Misfit(std::string_view /*expected*/) {}
+
     virtual bool IsReading() const = 0;
     virtual bool OpenObject() = 0;
     /// The number of items to visit: `size` when writing, the document's when reading.
@@ -107,6 +113,25 @@ protected:
 private:
     static std::string_view TakeKey(std::string_view& keys);
 
+    /// What a value of type `T` is, in a reader's words.
+    template <class T>
+    static constexpr std::string_view KindName() {
+        if constexpr (std::same_as<T, bool>)
+            return "true or false";
+        else if constexpr (std::same_as<T, float>)
+            return "a number";
+        else if constexpr (std::integral<T> || std::is_enum_v<T>)
+            return "a whole number";
+        else if constexpr (std::same_as<T, std::string>)
+            return "a text";
+        else if constexpr (std::same_as<T, Bytes>)
+            return "a list of bytes";
+        else if constexpr (requires(T list) { list.begin(); })
+            return "a list";
+        else
+            return "an object";
+    }
+
     template <class... T>
     bool Members(std::string_view keys, T&... values) {
         if (!OpenObject()) return false;
@@ -118,11 +143,11 @@ private:
     bool Plain(glm::vec3& value) { return Members("x,y,z", value.x, value.y, value.z); }
     bool Plain(glm::vec4& value) { return Members("x,y,z,w", value.x, value.y, value.z, value.w); }
 
-    /// As an item of a list, it stays empty where the document has nothing usable.
+    /// As an item of a list, it stays empty where the document has nothing usable, which is no misfit.
     template <class T>
     bool Plain(std::optional<T>& item) {
         T held = item.value_or(T{});
-        if (!Transfer(held)) return false;
+        if (!Transfer(held)) return IsReading();
         if (IsReading()) item = std::move(held);
         return true;
     }
@@ -134,7 +159,7 @@ private:
         if (IsReading()) list.assign(*size, T{});
         for (std::size_t index = 0; index < *size; ++index) {
             EnterItem(index);
-            Transfer(list[index]);
+            if (!Transfer(list[index])) Misfit(KindName<T>());
             Leave();
         }
         return true;
@@ -147,6 +172,8 @@ struct JsonLimits {
     std::size_t longestText = std::numeric_limits<std::size_t>::max(); ///< Characters in a string.
     std::size_t longestList = std::numeric_limits<std::size_t>::max(); ///< Items in an array.
     std::stop_token stop;                                              ///< Gives up the reading once it is asked to.
+    /// A value of another type than its field's is a fault, rather than read as the field's default.
+    bool refusesMisfits = false;
 };
 
 /// Why a text was not read.
@@ -156,10 +183,14 @@ struct JsonFault {
         Broken, ///< No JSON object, beyond the general bounds, or given up.
         TextTooLong,
         ListTooLong,
+        Misfit, ///< Only with `JsonLimits::refusesMisfits`.
     };
 
     Kind kind = Kind::None;
-    std::string key; ///< Of the value that was too long: its own key, or that of the list that holds it.
+    /// Of the value that was too long: its own key, or that of the list that holds it. Of a misfit, the way to it from
+    /// the top: "entries[2].flag".
+    std::string key;
+    std::string expected; ///< What a misfit should have been: "a list".
 
     explicit operator bool() const { return kind != Kind::None; }
 };

@@ -10,17 +10,25 @@
 #include "engine/ui/scroll_view.h"
 #include "mods/mod_files.h"
 #include "mods/mod_records.h"
+#include "shell/announcer.h"
+#include "shell/global_setting.h"
+#include "storage/file_gate.h"
 #include "storage/save_files.h"
+#include "storage/save_system.h"
 #include "world/controls/real_time_ease.h"
 #include "world/spawn/ghost.h"
 #include "world/spawn/spawn_buttons_list.h"
 #include "world/spawn/spawner.h"
+
+#include <fmt/ranges.h>
 
 namespace jovra {
 
 namespace {
 
 constexpr std::size_t kButtonsPerRow = 3;
+/// The label of a save's button while its file is read. Dropped meanwhile, it says that it is still being read.
+constexpr const char* kReadingLabel = "Reading…";
 
 template <class Named>
 Named* FindNamed(std::vector<Named>& list, const std::string& name) {
@@ -76,18 +84,78 @@ void SpawnMenuSorting::OnStart() {
     for (const SpawnButtonList& page : pages) BuildPage(page, &page == &pages.back());
 }
 
+// No file is read here: each is read beside the frames, and a button whose file is still being read says so until
+// `WatchReadings` gives it its icon, or takes it away with the reason.
 void SpawnMenuSorting::SetSavesList(const Path& path) {
     if (const Outcome made = MakeFolder(SavesFolder()); !made) Log(made.error);
     RemoveUnfinishedWrites(SavesFolder());
     std::vector<SpawnButton>* buttons = SpawnButtonsList::SaveButtons();
+    std::vector<std::string> refused;
     for (const Path& file : ListFiles(path.empty() ? SavesFolder() : path, kSaveExtension)) {
         const std::string fileName = file.filename();
         if (fileName == ClipboardFileName()) continue;
-        if (SpritePtr icon = ReadSaveIcon(file, plainSaveIcon); icon && buttons)
-            buttons->push_back({fileName.substr(0, fileName.find('.')), fileName, std::move(icon), nullptr});
-        else
-            Log("Broken save: {}", fileName);
+        const std::shared_ptr<const FileFacts> facts = FileGate::Instance().Facts(file);
+        if (facts->state == FileFacts::State::Refused) {
+            refused.push_back(BrokenSave(fileName, facts->refusal));
+            continue;
+        }
+        if (!buttons) continue;
+        if (facts->IsReading()) reading_.push_back(file);
+        buttons->push_back(
+            {fileName.substr(0, fileName.find('.')), fileName, facts->icon ? facts->icon : plainSaveIcon, nullptr});
     }
+    TellRefused(refused);
+    if (!reading_.empty() && !watch_.IsRunning()) watch_ = Run(WatchReadings());
+}
+
+std::string SpawnMenuSorting::BrokenSave(const std::string& fileName, const std::string& refusal) {
+    std::string said = fmt::format("Broken save: {}: {}", fileName, refusal);
+    Log(said);
+    return said;
+}
+
+void SpawnMenuSorting::TellRefused(const std::vector<std::string>& refused) const {
+    if (refused.empty() || !GlobalSetting::saveSystem || !GlobalSetting::saveSystem->announcer) return;
+    GlobalSetting::saveSystem->announcer->Failure(fmt::format("{}", fmt::join(refused, ". ")));
+}
+
+bool SpawnMenuSorting::IsBeingRead(const std::string& fileName) const {
+    return std::ranges::any_of(reading_, [&](const Path& file) { return file.filename() == fileName; });
+}
+
+Task SpawnMenuSorting::WatchReadings() {
+    while (!reading_.empty()) {
+        co_await NextFrame();
+        std::vector<std::pair<std::string, std::shared_ptr<const FileFacts>>> read;
+        std::erase_if(reading_, [&](const Path& file) {
+            std::shared_ptr<const FileFacts> facts = FileGate::Instance().Facts(file);
+            if (facts->IsReading()) return false;
+            read.emplace_back(file.filename(), std::move(facts));
+            return true;
+        });
+        std::vector<SpawnButton>* const buttons = SpawnButtonsList::SaveButtons();
+        if (!buttons) continue;
+        std::vector<std::string> refused;
+        for (const auto& [fileName, facts] : read) {
+            const auto button = std::ranges::find(*buttons, fileName, &SpawnButton::path);
+            if (button == buttons->end()) continue;
+            if (facts->state == FileFacts::State::Refused) {
+                refused.push_back(BrokenSave(fileName, facts->refusal));
+                buttons->erase(button);
+                continue;
+            }
+            button->Icon = facts->icon ? facts->icon : plainSaveIcon;
+            for (const Ref<Object>& shown : saveButtonsGO)
+                if (SpawnerOf(*shown).path == fileName) ShowSaveButton(*shown, *button);
+        }
+        if (!refused.empty()) UpdateSaves();
+        TellRefused(refused);
+    }
+}
+
+void SpawnMenuSorting::ShowSaveButton(Object& shown, const SpawnButton& record) const {
+    LabelOf(shown).text = IsBeingRead(record.path) ? kReadingLabel : record.name;
+    SpawnerOf(shown).Get<ui::Image>()->sprite = record.Icon;
 }
 
 void SpawnMenuSorting::UpdateSaves() {
@@ -144,14 +212,13 @@ void SpawnMenuSorting::BuildCategory(const Category& category, Object& content, 
 
 Object& SpawnMenuSorting::BuildButton(const SpawnButton& record, Object& row) {
     Object& button = Clone(buttonPreset, row);
-    button.name = LabelOf(button).text = record.name;
+    button.name = record.name;
     if (record.name == kClipboardSave) copyButton = button;
     SetMirrorScale(button, targetScale);
     SetTemplate(button, record.Object);
 
-    Spawner& spawner = SpawnerOf(button);
-    spawner.path = button.Child(0)->Get<GhostRenderer>()->path = record.path;
-    spawner.Get<ui::Image>()->sprite = record.Icon;
+    SpawnerOf(button).path = button.Child(0)->Get<GhostRenderer>()->path = record.path;
+    ShowSaveButton(button, record);
     return button;
 }
 

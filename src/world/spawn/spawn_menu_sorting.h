@@ -48,8 +48,17 @@ private:
     Object& BuildPage(const SpawnButtonList& page, bool holdsSaves);
     void BuildCategory(const Category& category, Object& content, bool holdsSaves);
     Object& BuildButton(const SpawnButton& record, Object& row);
+    /// The label and icon of a built button, which say whether its save is still being read.
+    void ShowSaveButton(Object& shown, const SpawnButton& record) const;
+    bool IsBeingRead(const std::string& fileName) const;
+    /// Logs why the save is refused, and returns it in words for the player.
+    static std::string BrokenSave(const std::string& fileName, const std::string& refusal);
+    void TellRefused(const std::vector<std::string>& refused) const;
+    Task WatchReadings();
     Task Slide();
 
+    std::vector<Path> reading_; ///< The saves with a button whose files are still being read.
+    Routine watch_;
     Routine slide_;
     double timeStartedLerping = 0;
     float lerpStart = 1;

@@ -9,6 +9,7 @@
 #include "shell/names.h"
 #include "shell/popups.h"
 #include "shell/settings_data.h"
+#include "storage/file_gate.h"
 #include "storage/save_files.h"
 #include "storage/save_system.h"
 #include "world/controls/pointer.h"
@@ -128,6 +129,7 @@ void Spawner::DeleteSave() {
         Log(removed.error);
         return;
     }
+    FileGate::Instance().Forget(SavesFolder() / path);
     if (std::vector<SpawnButton>* buttons = SpawnButtonsList::SaveButtons())
         std::erase_if(*buttons, [this](const SpawnButton& button) { return button.path == path; });
     GlobalSetting::spawnMenu->UpdateSaves();
