@@ -140,7 +140,7 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
     };
     // The reason of its own, and the check that refused it, which the log names before that. The line on screen and
     // the card in the list of installed mods give that reason, or the check where the reason is empty.
-    const std::tuple<std::string, const char*, const char*> files[] = {
+    const std::tuple<std::string, std::string, const char*> files[] = {
         {Text("Anvil").substr(0, 99), "Broken JSON!", nullptr},
         {"", "JSON error", nullptr},
         {robot([](auto& mod) { mod.type = "living"; }), "Unknown type: living", nullptr},
@@ -173,16 +173,30 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
          "A glow rectangle is too short"},
         {buoy([](auto& mod) { mod.collidersJson = {"["}; }), "Broken colliders data!", "A collider's text is broken"},
         {buoy([](auto& mod) { mod.type = "Boats"; }), "Unknown type: Boats", nullptr},
+        {Changed("Anvil", [](auto& mod) { mod.parts.clear(); }), "It has no parts", nullptr},
+        {R"({"convertVersion":2,"type":"Misc","isActivated":true,"parts":{"pixelsPerUnit":50}})",
+         "\"parts\" is not a list", nullptr},
+        {R"({"convertVersion":2,"modType":1,"isActivated":true,"parts":[[]],"modHuman":[{}]})",
+         "\"parts\" holds a value that is not an object", nullptr},
+        {R"({"convertVersion":2,"modType":1,"isActivated":true,"parts":[{}],"modHuman":{"canBlink":true}})",
+         "\"modHuman\" is not a list", nullptr},
+        {R"({"convertVersion":2,"isActivated":"yes","parts":[{}]})", "\"isActivated\" is not true or false",
+         nullptr},
+        {buoy([](auto& mod) { mod.type = std::string(200, 'T'); }),
+         "Unknown type: " + std::string(64, 'T') + "…", nullptr},
+        {"", "It is larger than the 128 MiB that a mod file may take", nullptr},
     };
     std::vector<std::string> expected;
     std::map<std::string, std::string> cards{{"My.tank.jovmod", ""}};
     for (const auto& [text, reason, cause] : files) {
         const std::string fileName = fmt::format("{:02}.jovmod", expected.size());
-        const std::string said = *reason || !cause ? reason : cause;
+        const std::string said = !reason.empty() || !cause ? reason : cause;
         Put(fileName, text);
         expected.push_back(fmt::format("{} is corrupted! {}", fileName, said));
-        if (FromJson<ModHeader>(text)) cards[fileName] = said; // The list leaves out what is no mod at all.
+        cards[fileName] = said;
     }
+    // Read no further than its size.
+    std::filesystem::resize_file(data / "Mods" / fmt::format("{:02}.jovmod", expected.size() - 1), kMaxFileBytes + 1);
     const std::size_t last = PhysicsMaterials().size() - 1;
     Put("My.tank.jovmod", buoy([&](auto& mod) { mod.collidersJson = {MadeOf(last)}; }));
     Put("Shouted.JOVMOD", "{");

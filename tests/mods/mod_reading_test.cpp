@@ -6,6 +6,7 @@
 #include "mods/mod_files.h"
 #include "mods/mod_text.h"
 #include "playtest/large_mods.h"
+#include "storage/file_gate.h"
 
 #include <gmock/gmock.h>
 
@@ -15,25 +16,25 @@
 namespace jovra {
 namespace {
 
-/// Counts the readings of each file, and can hold those of one of them until it is let go. A reading is held for a few
+/// Counts the file gate's readings of each file, and can hold those of one of them until it is let go. A reading is held for a few
 /// seconds at most, so that a game which reads on its frames stalls instead of hanging.
 class ModReading : public LoadingBench {
 protected:
     ModReading() {
-        detail::beforeReadingWhole = [this](const Path& file) {
+        FileGate::Instance().Reset([this](const Path& file) {
             std::unique_lock lock(mutex_);
             ++readings_[file.filename()];
             if (file.filename() != held_) return;
             isHolding_ = true;
             letGo_.wait_for(lock, std::chrono::seconds(3), [this] { return held_.empty(); });
             isHolding_ = false;
-        };
+        });
     }
 
     ~ModReading() override {
         LetGo();
-        play.reset(); // Its readings use this.
-        detail::beforeReadingWhole = nullptr;
+        play.reset();
+        FileGate::Instance().Reset(); // Its readings use this.
     }
 
     int Readings(const std::string& fileName) {
@@ -98,8 +99,8 @@ TEST_F(ModReading, AModFileIsReadAndParsedOnceByTheLoaderAndByTheList) {
 
     ForgetReadings();
     play->Tap("Mods");
-    EXPECT_EQ(FindAll<ModButtonLinks>().size(), 3u);
-    for (const std::string& file : files) EXPECT_EQ(Readings(file), 1) << "by the list: " << file;
+    EXPECT_EQ(FindAll<ModButtonLinks>().size(), 4u);
+    for (const std::string& file : files) EXPECT_EQ(Readings(file), 0) << "by the list: " << file;
 }
 
 TEST_F(ModReading, ASwitchedOffModIsReadOnceUntilItIsSwitchedOn) {
@@ -115,7 +116,8 @@ TEST_F(ModReading, ASwitchedOffModIsReadOnceUntilItIsSwitchedOn) {
 
 TEST_F(ModReading, TheFramesGoOnWhileAFileIsReadAndItsModLoadsWhenTheReadingEnds) {
     InstallSwitchedOn();
-    ASSERT_TRUE(CopyFile(Committed("Anvil.jovmod"), data / "Mods/Held.jovmod"));
+    const std::string anvil = ReadText(Committed("Anvil.jovmod")).value();
+    ASSERT_TRUE(WriteText(data / "Mods/Held.jovmod", PatchJson(anvil, "uniqueId", std::string("Held1")).value()));
     Hold("Held.jovmod");
     play.emplace(PlaytestOptions{.folders = {.data = data.Root()}, .waitForWorkers = false});
     ASSERT_TRUE(play->WaitUntil([this] { return Readings("Held.jovmod") > 0; }, 10));
@@ -162,6 +164,7 @@ TEST_F(ModReading, WhatNoFieldNeedsIsRefusedWithItsReason) {
     std::map<std::string, std::string> cards;
     for (const Ref<ModButtonLinks>& card : FindAll<ModButtonLinks>()) cards[card->fileName] = card->refusal->text;
     EXPECT_EQ(cards.size(), 6u);
+    EXPECT_EQ(cards["Notes.jovmod"], "\"notes\" is a text longer than any picture of " + side + " needs");
     EXPECT_EQ(cards["Icon.jovmod"], "\"icon\" is a list longer than any picture of " + side + " needs");
     EXPECT_EQ(cards["Anvil.jovmod"], "");
     for (const char* refused : {"Icon.jovmod", "Notes.jovmod", "Picture.jovmod"})
