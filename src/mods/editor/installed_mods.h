@@ -39,7 +39,7 @@ public:
     Ref<ui::Image> icon;
     Ref<ui::Label> text;
     Ref<ui::Label> refusal; ///< Why the mod will not load, or when it will; empty for one loaded or switched off.
-    float nameRoom = 0;     ///< The width that the name may take; a longer one is cut in its middle.
+    float nameRoom = 0;     ///< The width that the name may take at its full size; a longer one is cut in its middle.
     bool isRefused = false;
     Ref<GetModsList> list;
 
