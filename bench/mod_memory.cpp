@@ -33,6 +33,7 @@ constexpr double kMostFrameMilliseconds = 250;
 constexpr double kMostMapMilliseconds = 500;
 constexpr double kMostListMilliseconds = 1000;
 constexpr double kMostMegabytes = 1024;
+constexpr double kMostSwitchingFrameMilliseconds = 100;
 constexpr float kFrameSeconds = 1 / 60.f;
 constexpr float kMostLoadingSeconds = 60;
 
@@ -50,7 +51,7 @@ bool IsLoadingMods() {
 }
 
 /// The argument of each benchmark: what is installed.
-enum Installed { kEightLarge, kFillerInPicture, kFillerInIcon };
+enum Installed { kEightLarge, kFillerInPicture, kFillerInIcon, kOneLarge };
 
 class Mods {
 public:
@@ -59,8 +60,8 @@ public:
         const Path folder = data_.Root() / "Mods";
         std::filesystem::create_directories(folder);
         const auto installed = static_cast<Installed>(state.range(0));
-        if (installed == kEightLarge)
-            WriteLargeLivingMods(model / "Robot.jovmod", folder, kLargeMods);
+        if (installed == kEightLarge || installed == kOneLarge)
+            WriteLargeLivingMods(model / "Robot.jovmod", folder, installed == kOneLarge ? 1 : kLargeMods);
         else
             WriteFillerMod(model / "Anvil.jovmod", folder / "Filler.jovmod", kFillerBytes,
                            installed == kFillerInPicture ? Filler::PictureText : Filler::IconList);
@@ -180,6 +181,36 @@ void ModsList(benchmark::State& state) {
         state.SetIterationTime(seconds.back());
     }
     ReportAtMost(state, "median_ms", 1000 * Median(seconds), kMostListMilliseconds);
+}
+
+/// The longest frame from the tap that opens the list, through a flip of the switch of its one large mod, until the
+/// file is written again, with the frames going on beside the work as in the game. A tap is four frames, timed
+/// together.
+void Switching(benchmark::State& state) {
+    const Mods mods(state);
+    std::vector<double> frames;
+    for ([[maybe_unused]] auto iteration : state) {
+        frames.push_back(InNewProcess([&] {
+            Playtest game({.folders = {.data = mods.Data()}, .renderer = true, .waitForWorkers = false});
+            // The virtual clock runs far ahead of the work beside the frames.
+            for (double waited = 0; IsLoadingMods() && waited < kMostLoadingSeconds;)
+                waited += WallSecondsOf([&] { game.Frames(1); });
+            if (IsLoadingMods()) return std::nan("");
+            game.DrawCalls();
+            double longest = WallSecondsOf([&] { game.Tap("Mods"); });
+            const auto settle = [&] {
+                for (int frame = 0; frame < 10 * 60; ++frame)
+                    longest = std::max(longest, WallSecondsOf([&] { game.Frames(1); }));
+            };
+            settle();
+            longest = std::max(longest, WallSecondsOf([&] { game.Tap("Active"); }));
+            settle();
+            return longest;
+        }));
+        if (std::isnan(frames.back())) return state.SkipWithError("the game did not start, or its mods did not load");
+        state.SetIterationTime(frames.back());
+    }
+    ReportAtMost(state, "longest_frame_ms", 1000 * Median(frames), kMostSwitchingFrameMilliseconds);
 }
 
 /// The second argument is whether the player goes on into a sandbox and spawns two of a mod that loaded, if any.
@@ -361,6 +392,7 @@ void SavedLivingHumans(benchmark::State& state) {
 BENCHMARK(Menu)->Apply(WhatIsInstalled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Loading)->Apply(WhatIsInstalled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ModsList)->Apply(WhatIsInstalled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Switching)->Arg(kOneLarge)->ArgName("mods")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Peak)->Apply(WhatIsInstalledAndWhere)->Iterations(1)->UseManualTime();
 BENCHMARK(LargeSaveFrames)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LargeSavePeak)->Iterations(1)->UseManualTime();

@@ -6,8 +6,6 @@
 #include <fmt/chrono.h>
 
 #include <chrono>
-#include <map>
-#include <mutex>
 
 namespace jovra {
 namespace {
@@ -23,37 +21,52 @@ std::string Refusal(const JsonFault& fault) {
                        fault.kind == Kind::TextTooLong ? "text" : "list", kMaxPictureSide, kMaxPictureSide);
 }
 
-/// When a file was last written, and how large it is: one that keeps both is taken to be the same.
-using FileStamp = std::pair<std::filesystem::file_time_type, std::uintmax_t>;
+/// Takes any object, and reads none of its fields.
+struct AnyObject {
+    void Fields(JsonCursor&) {}
+};
 
-std::optional<FileStamp> StampOf(const Path& file) {
-    std::error_code error;
-    const std::filesystem::file_time_type written = std::filesystem::last_write_time(file, error);
-    const std::uintmax_t size = error ? 0 : std::filesystem::file_size(file, error);
-    if (error) return std::nullopt;
-    return FileStamp{written, size};
+/// Whether the value of `key` reads as a `T`.
+template <class T>
+bool Holds(JsonCursor& json, std::string_view key) {
+    std::optional<T> probe;
+    json.Field(key, probe);
+    return probe.has_value();
 }
 
-/// The files that were refused for what no mod needs, as they were then. Reading one takes a second or more, on every
-/// start of a scene and every opening of the list of installed mods, and would find the same again.
-class KnownRefusals {
-public:
-    static std::optional<std::string> Of(const Path& file, const FileStamp& stamp) {
-        const std::scoped_lock lock(mutex);
-        const auto known = refusals.find(file);
-        if (known == refusals.end() || known->second.first != stamp) return std::nullopt;
-        return known->second.second;
-    }
+/// Whether the file has `key` at all, of whatever type but null.
+bool Has(JsonCursor& json, std::string_view key) {
+    return Holds<bool>(json, key) || Holds<float>(json, key) || Holds<AnyObject>(json, key) ||
+           Holds<std::vector<AnyObject>>(json, key) || Holds<std::string>(json, key);
+}
 
-    static void Add(const Path& file, const FileStamp& stamp, const std::string& refusal) {
-        const std::scoped_lock lock(mutex);
-        refusals[file] = {stamp, refusal};
-    }
+template <class T>
+std::string Misfit(JsonCursor& json, std::string_view key, std::string_view what) {
+    if (Holds<T>(json, key) || !Has(json, key)) return {};
+    return fmt::format("\"{}\" is not {}", key, what);
+}
 
-private:
-    static inline std::mutex mutex; ///< Files are read beside the frames.
-    static inline std::map<Path, std::pair<FileStamp, std::string>> refusals;
-};
+/// Why a file that parses is no mod of its shape, naming the field; empty when it is one. A key that holds another type
+/// than its field would otherwise be passed over in silence, and a mod without parts would load as a plain crate.
+std::string ShapeFault(JsonCursor& json, bool isCurrent) {
+    for (const char* key : {"uniqueId", "type", "category", "customCategory"})
+        if (std::string misfit = Misfit<std::string>(json, key, "a text"); !misfit.empty()) return misfit;
+    if (std::string misfit = Misfit<bool>(json, "isActivated", "true or false"); !misfit.empty()) return misfit;
+    if (!isCurrent) return {};
+    if (std::string misfit = Misfit<int>(json, "modType", "a whole number"); !misfit.empty()) return misfit;
+    for (const char* key : {"parts", "modHuman"}) {
+        if (std::string misfit = Misfit<std::vector<AnyObject>>(json, key, "a list"); !misfit.empty()) return misfit;
+        std::optional<std::vector<std::optional<AnyObject>>> items;
+        json.Field(key, items);
+        const auto isObject = [](const std::optional<AnyObject>& item) { return item.has_value(); };
+        if (items && !std::ranges::all_of(*items, isObject))
+            return fmt::format("\"{}\" holds a value that is not an object", key);
+    }
+    std::optional<std::vector<AnyObject>> parts;
+    json.Field("parts", parts);
+    if (!parts || parts->empty()) return "It has no parts";
+    return {};
+}
 
 } // namespace
 
@@ -91,14 +104,10 @@ const ModHeader& HeaderOf(const ModRecord& record) {
 
 ModFileContent ReadModFile(const Path& file, std::stop_token stop) {
     ModFileContent content;
-    const std::optional<FileStamp> stamp = StampOf(file); // Before the reading, lest a change be missed.
-    if (std::optional<std::string> refused = stamp ? KnownRefusals::Of(file, *stamp) : std::nullopt) {
-        content.refusal = *std::move(refused);
-        return content;
-    }
     const std::optional<std::string> text = ReadText(file);
     if (!text || stop.stop_requested()) return content;
     content.isEmpty = text->empty();
+    std::string shapeFault;
     const auto read = [&](JsonCursor& json) {
         int version = 0;
         json.Field("convertVersion", version);
@@ -106,12 +115,15 @@ ModFileContent ReadModFile(const Path& file, std::stop_token stop) {
             json.Transfer(std::get<ModObjectN>(content.record.emplace(std::in_place_type<ModObjectN>)));
         else
             json.Transfer(std::get<ModObject>(content.record.emplace(std::in_place_type<ModObject>)));
+        shapeFault = ShapeFault(json, version == kModVersion);
     };
     const JsonLimits limits{.longestText = kMostPictureText, .longestList = kMostPictureBytes, .stop = stop};
     if (const JsonFault fault = ReadJson(*text, read, limits)) {
         content.record.reset();
         content.refusal = Refusal(fault);
-        if (stamp && !content.refusal.empty()) KnownRefusals::Add(file, *stamp, content.refusal);
+    } else if (!shapeFault.empty()) {
+        content.record.reset();
+        content.refusal = std::move(shapeFault);
     }
     return content;
 }

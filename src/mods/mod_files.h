@@ -38,12 +38,14 @@ const ModHeader& HeaderOf(const ModRecord& record);
 struct ModFileContent {
     std::optional<ModRecord> record;
     bool isEmpty = false; ///< It has nothing in it, which is no JSON but no broken JSON either.
-    std::string refusal;  ///< In words fit for the player, what it holds that no mod needs; empty for other faults.
+    /// In words fit for the player, what it holds that no mod needs, or the field that does not fit its shape; empty for
+    /// other faults.
+    std::string refusal;
 };
 
 /// Reads a file of either shape, parsing it once. A text or a list that is longer than any picture's is refused as
-/// soon as it is met. It touches no game state, so it can be done beside the frames, and gives up when `stop` asks.
-/// A file refused so is not read again until it changes.
+/// soon as it is met, and one that parses but is not of its shape is refused too. It touches no game state, so it can be
+/// done beside the frames, and gives up when `stop` asks.
 ModFileContent ReadModFile(const Path& file, std::stop_token stop = {});
 
 /// The record of a file of either shape. None when it cannot be read, is no JSON object or is refused.

@@ -12,6 +12,7 @@
 #include "mods/mod_reader.h"
 #include "shell/global_setting.h"
 #include "shell/tweens.h"
+#include "storage/file_gate.h"
 #include "world/spawn/spawn_buttons_list.h"
 #include "world/spawn/spawn_menu_sorting.h"
 
@@ -22,9 +23,20 @@ namespace {
 
 constexpr std::size_t kProgressLines = 2;
 
-bool IsRegistered(const std::string& modName) {
+/// Which of the mods already loaded has come from the file. Two files may share a name, "Raft.jovmod" and
+/// "Raft.v2.jovmod", and each is a mod of its own.
+const ModedObject* LoadedFrom(const Path& file) {
     const std::vector<ModedObject>& mods = SpawnButtonsList::modedObjects;
-    return std::ranges::find(mods, modName, &ModedObject::name) != mods.end();
+    const auto found = std::ranges::find(mods, file, &ModedObject::file);
+    return found == mods.end() ? nullptr : &*found;
+}
+
+/// The file of a loaded mod that has the id, other than `file` itself; empty when there is none. Saves name mods by
+/// their ids, so a second file with the same id would stand in for the first without a word.
+std::string HolderOfId(const std::string& id, const Path& file) {
+    for (const ModedObject& mod : SpawnButtonsList::modedObjects)
+        if (mod.id == id && mod.file != file) return mod.file.filename();
+    return {};
 }
 
 int PageIndex(const std::string& type) {
@@ -62,28 +74,36 @@ void NoteUnloaded(UnloadedMod mod) {
     SpawnButtonsList::unloadedMods.push_back(std::move(mod));
 }
 
-/// Whether the file was found switched off, and has not been switched on or written since.
+/// Whether the player has switched the mod off since its file was last written by anyone else. The file says so only
+/// once its writing ends, which for a large one takes seconds beside the frames.
 bool IsSwitchedOff(const Path& file) {
     const std::vector<UnloadedMod>& unloaded = SpawnButtonsList::unloadedMods;
     const auto known = std::ranges::find(unloaded, file, &UnloadedMod::file);
-    return known != unloaded.end() && known->refusal.empty();
+    return known != unloaded.end() && known->refusal.empty() && known->fileTime == WriteTime(file);
 }
 
-/// What the loader says of a file that has no record.
-std::string ReadingFault(const ModFileContent& content) {
-    if (!content.refusal.empty()) return content.refusal;
-    return content.isEmpty ? "JSON error" : "Broken JSON!";
+/// Whether a mod that was read should still be built: it may have been switched off, or its file changed, since.
+bool IsStillWanted(const Path& file, const FileFacts& read) {
+    const std::shared_ptr<const FileFacts> now = FileGate::Instance().Facts(file);
+    return now->IsUsable() && now->stamp == read.stamp && now->header.isActivated && !IsSwitchedOff(file);
 }
+
+/// Lets the gate drop the document once the loader is done with it, however its task ends.
+struct Releasing {
+    Path file;
+    ~Releasing() { FileGate::Instance().Release(file); }
+};
 
 } // namespace
 
 void UnloadMod(const std::string& name) {
-    UnloadMods([&](const ModedObject& mod) { return mod.name == name; });
-    std::erase_if(SpawnButtonsList::unloadedMods, [&](const UnloadedMod& mod) { return mod.name == name; });
+    const Path file = ModFile(name);
+    UnloadMods([&](const ModedObject& mod) { return mod.file == file; });
+    ForgetUnloaded(file);
 }
 
-// Switched off, a mod gives its memory back at once. Switched on, it waits for the next loader, as its file is read
-// off the frame only there.
+// Switched off, a mod gives its memory back at once. Switched on, it waits for the next loader, as its pictures are
+// decoded off the frame only there.
 void SwitchMod(const Path& file, bool isActivated) {
     const std::vector<UnloadedMod>& unloaded = SpawnButtonsList::unloadedMods;
     const auto known = std::ranges::find(unloaded, file, &UnloadedMod::file);
@@ -110,49 +130,60 @@ void ModLoader::GetList() {
 }
 
 Task ModLoader::LoadMods(std::vector<Path> fileInfos) {
+    constexpr std::string_view kEmptyFile = "JSON error";
+    FileGate& gate = FileGate::Instance();
     bool listed = false;
     for (const Path& file : fileInfos) {
         co_await EndOfFrame();
         const std::string fileName = file.filename();
-        if (file.extension() != kModExtension || IsRegistered(ModName(fileName)) || IsSwitchedOff(file)) continue;
+        if (file.extension() != kModExtension || LoadedFrom(file)) continue;
 
         Log("Reading file");
-        Worker<ReadFile> reading([file](std::stop_token stop) {
-            ReadFile read{ReadModFile(file, stop)};
-            if (read.content.record) read.memory = ModMemory(*read.content.record);
-            return read;
-        });
-        while (!reading.IsDone()) co_await EndOfFrame();
-        ReadFile read = reading.Take();
-        if (!read.content.record) {
-            listed = listed || read.content.isEmpty;
-            OnCorruptedFile(fileName, ReadingFault(read.content), {});
+        std::shared_ptr<const FileFacts> facts;
+        while ((facts = gate.Facts(file))->IsReading()) co_await EndOfFrame();
+        if (!facts->IsUsable()) {
+            listed = listed || facts->refusal == kEmptyFile;
+            OnCorruptedFile(fileName, facts->refusal, {});
             continue;
         }
-        const ModHeader& header = HeaderOf(*read.content.record);
-        const std::string& id = listedIds_[fileName] = ModId(header, fileName);
+        listedIds_[fileName] = facts->id;
         // It is not decoded, and takes no memory, until it is switched on.
-        if (!header.isActivated) {
-            NoteUnloaded({.name = ModName(fileName), .id = id, .file = file});
+        if (!facts->header.isActivated || IsSwitchedOff(file)) {
+            NoteUnloaded({.name = ModName(fileName), .id = facts->id, .file = file});
             continue;
         }
         listed = true;
-        if (const std::string refusal = MemoryRefusal(read.memory, LoadedModsMemory()); !refusal.empty()) {
+        if (const std::string first = HolderOfId(facts->id, file); !first.empty()) {
+            OnCorruptedFile(fileName, "It has the id of " + first, {});
+            continue;
+        }
+        if (const std::string refusal = MemoryRefusal(facts->memory, LoadedModsMemory()); !refusal.empty()) {
             OnCorruptedFile(fileName, refusal, {}, true);
             continue;
         }
 
-        if (const ModObjectN* current = std::get_if<ModObjectN>(&*read.content.record)) {
-            Worker<ModPictures> decoding([current](std::stop_token stop) {
+        const Releasing releasing{file};
+        std::shared_ptr<const ModRecord> record;
+        while (!(record = gate.Mod(file)) && gate.Facts(file)->IsReading()) co_await EndOfFrame();
+        if (!record) {
+            OnCorruptedFile(fileName, gate.Facts(file)->refusal, {});
+            continue;
+        }
+        facts_ = facts;
+        if (const ModObjectN* current = std::get_if<ModObjectN>(record.get())) {
+            Worker<ModPictures> decoding([record, current](std::stop_token stop) {
                 ModPictures pictures;
                 pictures.DecodeAll(*current, stop);
                 return pictures;
             });
             while (!decoding.IsDone()) co_await EndOfFrame();
             ModPictures pictures = decoding.Take();
-            LoadCurrent(fileName, *current, pictures, read.memory);
+            if (IsStillWanted(file, *facts))
+                LoadCurrent(fileName, *current, pictures, facts->memory);
+            else
+                PassOver(file);
         } else {
-            co_await LoadOlder(fileName, std::get<ModObject>(*std::move(read.content.record)));
+            co_await LoadOlder(file, std::move(record));
         }
     }
 
@@ -166,6 +197,14 @@ Task ModLoader::LoadMods(std::vector<Path> fileInfos) {
     slide.hold = true;
 }
 
+void ModLoader::PassOver(const Path& file) {
+    const std::string fileName = file.filename();
+    const std::shared_ptr<const FileFacts> now = FileGate::Instance().Facts(file);
+    if (now->IsUsable() && now->stamp == facts_->stamp)
+        return NoteUnloaded({.name = ModName(fileName), .id = facts_->id, .file = file});
+    ShowMessage(fmt::format("{} changed while it was read, and loads when a map next opens", fileName));
+}
+
 void ModLoader::LoadCurrent(const std::string& fileName, const ModObjectN& record, ModPictures& pictures,
                             std::size_t memory) {
     BeginTemplate(fileName, record, record.modType == kLivingMod ? defaultLivingObject : defaultObject);
@@ -177,13 +216,21 @@ void ModLoader::LoadCurrent(const std::string& fileName, const ModObjectN& recor
     });
 }
 
-Task ModLoader::LoadOlder(std::string fileName, ModObject loadedObject) {
+Task ModLoader::LoadOlder(Path file, std::shared_ptr<const ModRecord> record) {
     static constexpr std::array kSteps{&ModLoader::LoadIconOld, &ModLoader::LoadTextureOld,
                                        &ModLoader::LoadPropertiesOld, &ModLoader::LoadCollidersOld,
                                        &ModLoader::EndLoadingOld};
+    const std::string fileName = file.filename();
+    const ModObject& loadedObject = std::get<ModObject>(*record);
     BeginTemplate(fileName, loadedObject, defaultObject);
     for (const auto step : kSteps) {
         co_await EndOfFrame();
+        // The last step registers it, unless it has been switched off or its file changed meanwhile.
+        if (step == kSteps.back() && !IsStillWanted(file, *facts_)) {
+            Destroy(std::exchange(unfinished_, {}));
+            PassOver(file);
+            break;
+        }
         if (!(this->*step)(fileName, loadedObject)) break;
     }
 }
@@ -230,8 +277,10 @@ void ModLoader::LoadIcon(const ModHeader& header) {
 void ModLoader::Register(const std::string& fileName, const ModHeader& header, std::size_t memory) {
     const Ref<Object> built = std::exchange(unfinished_, {});
     const int page = PageIndex(header.type);
-    Log(fmt::format("{} {}", page, header.type));
-    if (page < 0) return OnCorruptedFile(fileName, "Unknown type: " + header.type, built);
+    // The facts hold it cut to what a line can show.
+    const std::string& type = facts_ ? facts_->header.type : header.type;
+    Log(fmt::format("{} {}", page, type));
+    if (page < 0) return OnCorruptedFile(fileName, "Unknown type: " + type, built);
 
     // The rest of such a mod works, so it is kept, and the player is told what to mend.
     if (const std::vector<std::string> shapeless = ShapelessColliders(*built); !shapeless.empty())
@@ -283,7 +332,9 @@ void ModLoader::OnCorruptedFile(const std::string& fileName, std::string_view er
                   .refusal = std::string(errorMessage),
                   .isForRoom = isForRoom,
                   .file = ModsFolder() / fileName});
-    ShowMessage(fmt::format("{} is corrupted! {}", fileName, errorMessage));
+    // Nothing is wrong with a file for which there is no room: switching others off makes some.
+    ShowMessage(isForRoom ? fmt::format("{} is not loaded: {}", fileName, errorMessage)
+                          : fmt::format("{} is corrupted! {}", fileName, errorMessage));
 }
 
 void ModLoader::ShowMessage(const std::string& text) {

@@ -16,19 +16,22 @@ class Label;
 } // namespace ui
 
 class ModPictures;
+struct FileFacts;
 
 /// These take mods out of the registry and destroy their templates, so that the next loader builds them anew: the mod
-/// of that name, or all whose files have gone or been written since they were loaded.
+/// of the file `name` with the extension, or all whose files have gone or been written since they were loaded.
 void UnloadMod(const std::string& name);
 void UnloadChangedMods();
-/// Tells the registry that the player has switched a mod: off, it is unloaded; on, the next loader loads it.
+/// Tells the registry that the player has switched a mod: off, it is unloaded, and no loader builds it even before its
+/// file says so; on, the next loader loads it.
 void SwitchMod(const Path& file, bool isActivated);
 
 /// On the main camera: when its scene starts, turns the mod files that are not registered yet into templates in
-/// `SpawnButtonsList::modedObjects`, one at a time. A file is read, parsed and its pictures decoded beside the frames,
-/// which go on meanwhile; no frame does more than build one template of what they made. A mod that is switched off is
-/// passed over before its pictures are decoded, and one that would take more memory than the bounds leave is refused
-/// there. Both stay in their files, and in `SpawnButtonsList::unloadedMods` with the reason of a refusal.
+/// `SpawnButtonsList::modedObjects`, one at a time. The file gate reads and parses each file, and the pictures are
+/// decoded beside the frames, which go on meanwhile; no frame does more than build one template of what they made. A
+/// mod that is switched off is passed over before its pictures are decoded, and one that would take more memory than
+/// the bounds leave, or has the id of a mod loaded from another file, is refused there. All stay in their files, and in
+/// `SpawnButtonsList::unloadedMods` with the reason of a refusal.
 class ModLoader : public Component {
 public:
     using CorruptedDelegate = Event<float>;
@@ -61,17 +64,13 @@ public:
     void OnDestroy() override;
 
 private:
-    /// A file as it was read beside the frames, with what its pictures would take.
-    struct ReadFile {
-        ModFileContent content;
-        std::size_t memory = 0;
-    };
-
     Task LoadMods(std::vector<Path> fileInfos);
     void LoadCurrent(const std::string& fileName, const ModObjectN& record, ModPictures& pictures, std::size_t memory);
+    /// Builds nothing of a file that was switched off or changed while it was read and decoded.
+    void PassOver(const Path& file);
 
     /// The five steps of an older file, one in each frame. One that fails is false, and is the last.
-    Task LoadOlder(std::string fileName, ModObject loadedObject);
+    Task LoadOlder(Path file, std::shared_ptr<const ModRecord> record);
     bool LoadIconOld(const std::string& fileName, const ModObject& loadedObject);
     bool LoadTextureOld(const std::string& fileName, const ModObject& loadedObject);
     bool LoadPropertiesOld(const std::string& fileName, const ModObject& loadedObject);
@@ -86,6 +85,7 @@ private:
 
     Routine loading_;
     Ref<Object> unfinished_;                                 ///< The template being built.
+    std::shared_ptr<const FileFacts> facts_;                 ///< Of the file being built.
     std::unordered_map<std::string, std::string> listedIds_; ///< The mod id in each file listed, by file name.
     std::deque<Ref<Object>> logs_;
 };

@@ -7,6 +7,8 @@
 #include "storage/save_files.h"
 #include "storage/save_icon.h"
 
+#include <fmt/core.h>
+
 #include <condition_variable>
 #include <deque>
 #include <list>
@@ -18,6 +20,8 @@ namespace {
 
 /// Longer than any name, category or type that a card or a heading has room for.
 constexpr std::size_t kShownCharacters = 64;
+/// A reason wraps over a few lines of its card, and names at most a field or two.
+constexpr std::size_t kShownReasonCharacters = 120;
 /// Icons are shown no larger than this, in the list of installed mods; the drawer's buttons are smaller.
 constexpr int kShownIconSide = 256;
 constexpr float kIconPixelsPerUnit = 100;
@@ -33,11 +37,10 @@ Kind KindOf(const Path& file) {
     return Kind::Other;
 }
 
-/// The text cut to at most `kShownCharacters` characters, at a character's boundary, with an ellipsis for what is
-/// left out.
-std::string Shown(std::string_view text) {
-    if (text.size() <= kShownCharacters) return std::string(text);
-    std::size_t end = kShownCharacters;
+/// The text cut to at most `most` bytes, at a character's boundary, with an ellipsis for what is left out.
+std::string Shown(std::string_view text, std::size_t most = kShownCharacters) {
+    if (text.size() <= most) return std::string(text);
+    std::size_t end = most;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
     return std::string(text.substr(0, end)) + "…";
 }
@@ -59,11 +62,13 @@ struct Reading {
 
 void Refuse(FileFacts& facts, std::string_view reason) {
     facts.state = FileFacts::State::Refused;
-    facts.refusal = Shown(reason);
+    facts.refusal = Shown(reason, kShownReasonCharacters);
 }
 
 void ReadModInto(const Path& file, Reading& reading, std::stop_token stop) {
     FileFacts& facts = *reading.facts;
+    if (facts.stamp.size > kMaxFileBytes)
+        return Refuse(facts, fmt::format("It is larger than the {} MiB that a mod file may take", kMaxFileBytes >> 20));
     ModFileContent content = ReadModFile(file, stop);
     if (!content.record) {
         if (!content.refusal.empty()) return Refuse(facts, content.refusal);

@@ -140,7 +140,7 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
     };
     // The reason of its own, and the check that refused it, which the log names before that. The line on screen and
     // the card in the list of installed mods give that reason, or the check where the reason is empty.
-    const std::tuple<std::string, const char*, const char*> files[] = {
+    const std::tuple<std::string, std::string, const char*> files[] = {
         {Text("Anvil").substr(0, 99), "Broken JSON!", nullptr},
         {"", "JSON error", nullptr},
         {robot([](auto& mod) { mod.type = "living"; }), "Unknown type: living", nullptr},
@@ -173,16 +173,29 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
          "A glow rectangle is too short"},
         {buoy([](auto& mod) { mod.collidersJson = {"["}; }), "Broken colliders data!", "A collider's text is broken"},
         {buoy([](auto& mod) { mod.type = "Boats"; }), "Unknown type: Boats", nullptr},
+        {Changed("Anvil", [](auto& mod) { mod.parts.clear(); }), "It has no parts", nullptr},
+        {R"({"convertVersion":2,"type":"Misc","isActivated":true,"parts":{"pixelsPerUnit":50}})",
+         "\"parts\" is not a list", nullptr},
+        {R"({"convertVersion":2,"modType":1,"isActivated":true,"parts":[[]],"modHuman":[{}]})",
+         "\"parts\" holds a value that is not an object", nullptr},
+        {R"({"convertVersion":2,"modType":1,"isActivated":true,"parts":[{}],"modHuman":{"canBlink":true}})",
+         "\"modHuman\" is not a list", nullptr},
+        {R"({"convertVersion":2,"isActivated":"yes","parts":[{}]})", "\"isActivated\" is not true or false", nullptr},
+        {buoy([](auto& mod) { mod.type = std::string(200, 'T'); }), "Unknown type: " + std::string(64, 'T') + "…",
+         nullptr},
+        {"", "It is larger than the 128 MiB that a mod file may take", nullptr},
     };
     std::vector<std::string> expected;
     std::map<std::string, std::string> cards{{"My.tank.jovmod", ""}};
     for (const auto& [text, reason, cause] : files) {
         const std::string fileName = fmt::format("{:02}.jovmod", expected.size());
-        const std::string said = *reason || !cause ? reason : cause;
+        const std::string said = !reason.empty() || !cause ? reason : cause;
         Put(fileName, text);
         expected.push_back(fmt::format("{} is corrupted! {}", fileName, said));
-        if (FromJson<ModHeader>(text)) cards[fileName] = said; // The list leaves out what is no mod at all.
+        cards[fileName] = said;
     }
+    // Read no further than its size.
+    std::filesystem::resize_file(data / "Mods" / fmt::format("{:02}.jovmod", expected.size() - 1), kMaxFileBytes + 1);
     const std::size_t last = PhysicsMaterials().size() - 1;
     Put("My.tank.jovmod", buoy([&](auto& mod) { mod.collidersJson = {MadeOf(last)}; }));
     Put("Shouted.JOVMOD", "{");
@@ -221,6 +234,43 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
         EXPECT_EQ(card->toggle->interactable, loaded) << card->fileName;
     }
     EXPECT_EQ(listed, cards);
+}
+
+TEST_F(ModLoading, FilesThatShareANameAreEachAModAndASecondIdIsRefusedNamingTheFirst) {
+    const auto withId = [](const std::string& id) {
+        return Changed("Anvil", [&](ModObjectN& mod) { mod.uniqueId = id; });
+    };
+    Put("Raft.jovmod", withId("Raft1"));
+    Put("Raft.v2.jovmod", withId("Raft2"));
+    Put("Raft.v3.jovmod", withId("Raft1"));
+    const std::string longName = "A mod whose name goes on and on beyond its card";
+    Put(longName + ".v1.jovmod", withId("Long1"));
+    Put(longName + ".v2.jovmod", withId("Long2"));
+    Enter();
+    EXPECT_THAT(FindAll<LogMessage>(), testing::SizeIs(1));
+    EXPECT_TRUE(WasLogged("Raft.v3.jovmod is corrupted! It has the id of Raft.jovmod"));
+    std::vector<std::string> ids;
+    for (const ModedObject& mod : Mods()) ids.push_back(mod.id);
+    EXPECT_THAT(ids, testing::UnorderedElementsAre("Long1", "Long2", "Raft1", "Raft2"));
+    EXPECT_EQ(std::ranges::count(Mods(), "Raft", &ModedObject::name), 2) << "the drawer names both as before";
+    EXPECT_EQ(play->Spawn("Raft", kHere).Get<ModedObjectData>()->id, "Raft1");
+
+    play->Scene(scenes::MainMenu);
+    play->Tap("Mods");
+    std::map<std::string, Ref<ModButtonLinks>> cards;
+    for (const Ref<ModButtonLinks>& card : FindAll<ModButtonLinks>()) cards[card->fileName] = card;
+    EXPECT_EQ(cards["Raft.v3.jovmod"]->refusal->text, "It has the id of Raft.jovmod");
+    EXPECT_FALSE(cards["Raft.v3.jovmod"]->toggle->IsOn());
+    EXPECT_EQ(cards["Raft.v2.jovmod"]->text->text, "Raft.v2");
+    const ModButtonLinks& first = *cards[longName + ".v1.jovmod"];
+    const ModButtonLinks& second = *cards[longName + ".v2.jovmod"];
+    EXPECT_NE(first.text->text, second.text->text);
+    EXPECT_THAT(first.text->text, testing::AllOf(testing::StartsWith("A mod whose"), testing::HasSubstr("…"),
+                                                 testing::EndsWith("ard.v1")));
+    for (const ModButtonLinks* card : {&first, &second}) {
+        EXPECT_LE(card->text->NaturalWidth(), card->nameRoom) << card->text->text;
+        EXPECT_EQ(card->text->ShownLines(), std::vector{card->text->text}) << "it is shown whole";
+    }
 }
 
 TEST_F(ModLoading, ASaveThatLacksModsSpawnsTheRestAndSaysWhichAndWhy) {

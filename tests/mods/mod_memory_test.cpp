@@ -54,6 +54,7 @@ TEST_F(ModMemoryBound, EachPictureIsHeldOnceAndTheBoundCountsWhatIsHeld) {
     for (std::string& layer : same.modHuman[0].secondTextures) layer = same.parts[0].mainTexture;
     for (std::string& layer : same.modHuman[0].thirdTextures) layer = same.parts[0].mainTexture;
     same.parts[1].canGlow = true; // With no rectangles: it glows nowhere.
+    same.uniqueId = "Same1";
     ASSERT_TRUE(WriteRecord(data / "Mods/Same.jovmod", same));
     Launch();
     FinishLoading(60);
@@ -101,11 +102,34 @@ TEST_F(ModMemoryBound, AModBeyondTheBoundIsNamedWithTheReasonAndItsFileIsKept) {
     const std::string reason = "Too large: 168 MiB, and the other mods leave 8 MiB of the 512 MiB that all may take";
     std::vector<std::string> shown;
     for (const Ref<LogMessage>& message : FindAll<LogMessage>()) shown.push_back(message->Get<ui::Label>()->text);
-    EXPECT_THAT(shown, testing::ElementsAre(refused + " is corrupted! " + reason));
+    EXPECT_THAT(shown, testing::ElementsAre(refused + " is not loaded: " + reason));
 
+    // Its switch works: switching another off makes room for it at once.
     play->Tap("Mods");
-    for (const Ref<ModButtonLinks>& entry : FindAll<ModButtonLinks>())
+    play->Wait(0.5f); // The window slides in.
+    const auto card = [](const std::string& fileName) {
+        for (const Ref<ModButtonLinks>& each : FindAll<ModButtonLinks>())
+            if (each->fileName == fileName) return each;
+        return Ref<ModButtonLinks>();
+    };
+    for (const Ref<ModButtonLinks>& entry : FindAll<ModButtonLinks>()) {
         EXPECT_EQ(entry->refusal->text, entry->fileName == refused ? reason : "") << entry->fileName;
+        EXPECT_TRUE(entry->toggle->IsOn() && entry->toggle->interactable) << entry->fileName;
+    }
+    ASSERT_EQ(refused, "Large3.jovmod") << "the loader goes through them in the list's order";
+    const Ref<ModButtonLinks> other = card("Large0.jovmod");
+    other->toggle->SetOn(false);
+    EXPECT_EQ(card(refused)->refusal->text, "Loads when you next open a map");
+    EXPECT_FALSE(other->toggle->interactable) << "while it is saved";
+    play->Frames(3);
+    EXPECT_TRUE(other->toggle->interactable);
+    EXPECT_FALSE(ReadRecord<ModHeader>(data / "Mods/Large0.jovmod")->isActivated);
+    // Switched on again, it comes before the refused one, which has no room again.
+    other->toggle->SetOn(true);
+    EXPECT_EQ(other->refusal->text, "Loads when you next open a map");
+    EXPECT_EQ(card(refused)->refusal->text, reason);
+    play->Frames(3);
+    EXPECT_TRUE(ReadRecord<ModHeader>(data / "Mods/Large0.jovmod")->isActivated);
 
     play->Scene(scenes::Sandbox, "Default");
     FinishLoading(60);

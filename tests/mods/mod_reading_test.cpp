@@ -4,8 +4,10 @@
 #include "loading_bench.h"
 #include "mods/editor/installed_mods.h"
 #include "mods/mod_files.h"
+#include "mods/mod_memory.h"
 #include "mods/mod_text.h"
 #include "playtest/large_mods.h"
+#include "storage/file_gate.h"
 
 #include <gmock/gmock.h>
 
@@ -15,25 +17,25 @@
 namespace jovra {
 namespace {
 
-/// Counts the readings of each file, and can hold those of one of them until it is let go. A reading is held for a few
-/// seconds at most, so that a game which reads on its frames stalls instead of hanging.
+/// Counts the file gate's readings of each file, and can hold those of one of them until it is let go. A reading is
+/// held for a few seconds at most, so that a game which reads on its frames stalls instead of hanging.
 class ModReading : public LoadingBench {
 protected:
     ModReading() {
-        detail::beforeReadingWhole = [this](const Path& file) {
+        FileGate::Instance().Reset([this](const Path& file) {
             std::unique_lock lock(mutex_);
             ++readings_[file.filename()];
             if (file.filename() != held_) return;
             isHolding_ = true;
             letGo_.wait_for(lock, std::chrono::seconds(3), [this] { return held_.empty(); });
             isHolding_ = false;
-        };
+        });
     }
 
     ~ModReading() override {
         LetGo();
-        play.reset(); // Its readings use this.
-        detail::beforeReadingWhole = nullptr;
+        play.reset();
+        FileGate::Instance().Reset(); // Its readings use this.
     }
 
     int Readings(const std::string& fileName) {
@@ -98,8 +100,8 @@ TEST_F(ModReading, AModFileIsReadAndParsedOnceByTheLoaderAndByTheList) {
 
     ForgetReadings();
     play->Tap("Mods");
-    EXPECT_EQ(FindAll<ModButtonLinks>().size(), 3u);
-    for (const std::string& file : files) EXPECT_EQ(Readings(file), 1) << "by the list: " << file;
+    EXPECT_EQ(FindAll<ModButtonLinks>().size(), 4u);
+    for (const std::string& file : files) EXPECT_EQ(Readings(file), 0) << "by the list: " << file;
 }
 
 TEST_F(ModReading, ASwitchedOffModIsReadOnceUntilItIsSwitchedOn) {
@@ -115,7 +117,8 @@ TEST_F(ModReading, ASwitchedOffModIsReadOnceUntilItIsSwitchedOn) {
 
 TEST_F(ModReading, TheFramesGoOnWhileAFileIsReadAndItsModLoadsWhenTheReadingEnds) {
     InstallSwitchedOn();
-    ASSERT_TRUE(CopyFile(Committed("Anvil.jovmod"), data / "Mods/Held.jovmod"));
+    const std::string anvil = ReadText(Committed("Anvil.jovmod")).value();
+    ASSERT_TRUE(WriteText(data / "Mods/Held.jovmod", PatchJson(anvil, "uniqueId", std::string("Held1")).value()));
     Hold("Held.jovmod");
     play.emplace(PlaytestOptions{.folders = {.data = data.Root()}, .waitForWorkers = false});
     ASSERT_TRUE(play->WaitUntil([this] { return Readings("Held.jovmod") > 0; }, 10));
@@ -135,6 +138,49 @@ TEST_F(ModReading, TheFramesGoOnWhileAFileIsReadAndItsModLoadsWhenTheReadingEnds
     EXPECT_EQ(std::ranges::count(Mods(), "Held", &ModedObject::name), 1);
     EXPECT_EQ(Mods().size(), 4u);
     EXPECT_EQ(Readings("Held.jovmod"), 1);
+}
+
+TEST_F(ModReading, ACardSaysItsFileIsBeingReadAndAModSwitchedOffBeforeItIsBuiltIsNotLoaded) {
+    WriteLargeLivingMods(Committed("Robot.jovmod"), data / "Mods", 1);
+    Hold("Large0.jovmod");
+    play.emplace(PlaytestOptions{.folders = {.data = data.Root()}, .waitForWorkers = false});
+    ASSERT_TRUE(play->WaitUntil([this] { return IsHolding(); }, 10));
+    play->Tap("Mods");
+    const Ref<ModButtonLinks> card = FindFirst<ModButtonLinks>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->refusal->text, "Reading…");
+    EXPECT_FALSE(card->toggle->interactable);
+
+    // Its pictures take far longer to decode than the frame in which the card learns what the reading found.
+    LetGo();
+    ASSERT_TRUE(play->WaitUntil([&] { return card->toggle->interactable; }, 10));
+    EXPECT_TRUE(card->toggle->IsOn());
+    EXPECT_TRUE(Loader().IsLoading());
+    card->toggle->SetOn(false);
+    // The frames run on a virtual clock, far faster than the work beside them.
+    FinishLoading(3600);
+    ASSERT_TRUE(play->WaitUntil([&] { return !card->IsSaving(); }, 3600));
+    EXPECT_TRUE(Mods().empty());
+    EXPECT_EQ(LoadedModsMemory(), 0u);
+    EXPECT_FALSE(ReadRecord<ModHeader>(data / "Mods/Large0.jovmod")->isActivated);
+    EXPECT_EQ(card->refusal->text, "");
+}
+
+TEST_F(ModReading, AFileDeletedWhileItIsReadIsToldSoAndReadAgainWhenItIsBack) {
+    InstallSwitchedOn();
+    Hold("Anvil.jovmod");
+    play.emplace(PlaytestOptions{.folders = {.data = data.Root()}, .waitForWorkers = false});
+    ASSERT_TRUE(play->WaitUntil([this] { return IsHolding(); }, 10));
+    ASSERT_TRUE(RemoveFile(data / "Mods/Anvil.jovmod"));
+    LetGo();
+    FinishLoading();
+    EXPECT_THAT(Shown(), testing::ElementsAre("Anvil.jovmod is corrupted! It is gone"));
+    EXPECT_EQ(std::ranges::count(Mods(), "Anvil", &ModedObject::name), 0);
+
+    ASSERT_TRUE(CopyFile(Committed("Anvil.jovmod"), data / "Mods/Anvil.jovmod"));
+    play->Scene(scenes::Sandbox, "Default");
+    FinishLoading();
+    EXPECT_EQ(std::ranges::count(Mods(), "Anvil", &ModedObject::name), 1);
 }
 
 TEST_F(ModReading, WhatNoFieldNeedsIsRefusedWithItsReason) {
@@ -162,6 +208,7 @@ TEST_F(ModReading, WhatNoFieldNeedsIsRefusedWithItsReason) {
     std::map<std::string, std::string> cards;
     for (const Ref<ModButtonLinks>& card : FindAll<ModButtonLinks>()) cards[card->fileName] = card->refusal->text;
     EXPECT_EQ(cards.size(), 6u);
+    EXPECT_EQ(cards["Notes.jovmod"], "\"notes\" is a text longer than any picture of " + side + " needs");
     EXPECT_EQ(cards["Icon.jovmod"], "\"icon\" is a list longer than any picture of " + side + " needs");
     EXPECT_EQ(cards["Anvil.jovmod"], "");
     for (const char* refused : {"Icon.jovmod", "Notes.jovmod", "Picture.jovmod"})

@@ -9,13 +9,17 @@ namespace jovra {
 namespace {
 
 constexpr Vec2 kCardSize{320, 470};
+constexpr float kCardPadding = 14;
+/// A label shrinks its text to less than two thirds of its size before it cuts it short at its end.
+constexpr float kNameShrink = 0.66f;
 constexpr float kCardsShown = 4;
 constexpr float kCardPitch = kCardSize.x + ui::theme::kGap;
 
 Object& ModCard() {
     ui::Image& card = ui::AddShape(ui::kTemplate, "Mod", {kWhite.WithAlpha(0.1f), ui::theme::kPanelRadius}, kCardSize);
-    ui::MakeColumn(card, {.spacing = 12, .padding = 14});
+    ui::MakeColumn(card, {.spacing = 12, .padding = kCardPadding});
     auto& links = card.Owner().Add<ModButtonLinks>();
+    links.nameRoom = (kCardSize.x - 2 * kCardPadding) / kNameShrink;
     links.icon = ui::AddImage(ui::Flex(ui::AddGroup(card, "Frame")), "Shown", nullptr, {});
     links.text = ui::AddLabel(card, "", {.bold = true, .align = ui::Align::Centre});
     links.refusal = ui::AddLabel(card, "", {.size = 22, .align = ui::Align::Centre, .wrap = true});

@@ -187,16 +187,23 @@ TEST_F(ModFiles, TheSwitchOfAnInstalledModChangesThatOneKey) {
     Install("Buoy");
     ASSERT_TRUE(WriteText(ModFile("Broken"), "["));
     const std::string before = TextOf("Buoy");
-    TapAll({"Mods", "Active"});
-    ASSERT_EQ(FindAll<ModButtonLinks>().size(), 1u);
+    Tap("Mods");
+    Wait(0.5f); // The window slides in.
+    std::map<std::string, Ref<ModButtonLinks>> cards;
+    for (const Ref<ModButtonLinks>& card : FindAll<ModButtonLinks>()) cards[card->fileName] = card;
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards["Broken.jovmod"]->refusal->text, "Broken JSON!");
+    EXPECT_FALSE(cards["Broken.jovmod"]->toggle->interactable);
+    const ModButtonLinks& entry = *cards["Buoy.jovmod"];
+    Tap(entry.toggle->Owner());
     EXPECT_EQ(TextOf("Buoy"), PatchJson(before, "isActivated", true));
     EXPECT_EQ(ReadRecord<ModObject>(ModFile("Buoy"))->mainTexture, FromJson<ModObject>(before)->mainTexture);
 
-    const ModButtonLinks& entry = *FindFirst<ModButtonLinks>();
     EXPECT_TRUE(Near(ui::RectOf(*entry.icon).Size(), Vec2(176.8f), 0.1f));
     ASSERT_TRUE(WriteText(ModFile("Buoy"), "ruined"));
-    Tap("Active");
+    Tap(entry.toggle->Owner());
     EXPECT_TRUE(entry.toggle->IsOn() && WasLogged("Corrupted file"));
+    EXPECT_EQ(entry.refusal->text, "Not switched: Corrupted file");
     EXPECT_EQ(TextOf("Buoy"), "ruined");
 }
 
