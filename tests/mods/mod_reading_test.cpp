@@ -166,6 +166,23 @@ TEST_F(ModReading, ACardSaysItsFileIsBeingReadAndAModSwitchedOffBeforeItIsBuiltI
     EXPECT_EQ(card->refusal->text, "");
 }
 
+TEST_F(ModReading, TheCardsOfAListOpenedWhileTheLoaderIsAtWorkFollowWhatItLoadsAndRefuses) {
+    ASSERT_TRUE(CopyFile(Committed("Anvil.jovmod"), data / "Mods/Anvil.jovmod"));
+    ASSERT_TRUE(CopyFile(Committed("Anvil.jovmod"), data / "Mods/Anvil.v2.jovmod")); // The same id.
+    Hold("Anvil.jovmod");
+    play.emplace(PlaytestOptions{.folders = {.data = data.Root()}, .waitForWorkers = false});
+    ASSERT_TRUE(play->WaitUntil([this] { return IsHolding(); }, 10));
+    play->Tap("Mods");
+    LetGo();
+    FinishLoading();
+    play->Frames(2);
+
+    std::map<std::string, std::string> notes;
+    for (const Ref<ModButtonLinks>& card : FindAll<ModButtonLinks>()) notes[card->fileName] = card->refusal->text;
+    EXPECT_EQ(notes["Anvil.jovmod"], "");
+    EXPECT_EQ(notes["Anvil.v2.jovmod"], "It has the id of Anvil.jovmod");
+}
+
 TEST_F(ModReading, AFileDeletedWhileItIsReadIsToldSoAndReadAgainWhenItIsBack) {
     InstallSwitchedOn();
     Hold("Anvil.jovmod");

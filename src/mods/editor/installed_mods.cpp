@@ -3,9 +3,11 @@
 #include "engine/core/log.h"
 #include "engine/core/worker.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "mods/mod_loader.h"
 #include "mods/mod_memory.h"
 #include "mods/mod_reader.h"
+#include "shell/global_setting.h"
 #include "storage/file_gate.h"
 #include "world/spawn/spawn_buttons_list.h"
 
@@ -107,20 +109,30 @@ void GetModsList::UpdateNotes() {
 }
 
 Task GetModsList::FollowReadings() {
+    // What the loader loads or refuses meanwhile changes what the cards after it can say, and so does each reading.
+    const auto loaderState = [] {
+        return std::pair(SpawnButtonsList::modedObjects.size(), SpawnButtonsList::unloadedMods.size());
+    };
+    const auto isLoading = [] {
+        const Ref<ModLoader> loader = GlobalSetting::mainCamera ? GlobalSetting::mainCamera->Get<ModLoader>() : nullptr;
+        return loader && loader->IsLoading();
+    };
     FileGate& gate = FileGate::Instance();
-    for (bool anyReading = true; anyReading;) {
+    auto known = loaderState();
+    for (bool following = true; following;) {
         co_await EndOfFrame();
-        anyReading = false;
-        bool anyRead = false;
+        bool anyReading = false;
+        bool changed = loaderState() != known;
+        known = loaderState();
         for (const Ref<ModButtonLinks>& card : container->GetAllBelow<ModButtonLinks>()) {
             if (!card->IsReading()) continue;
             std::shared_ptr<const FileFacts> facts = gate.Facts(ModsFolder() / card->fileName);
             anyReading = anyReading || facts->IsReading();
-            anyRead = anyRead || !facts->IsReading();
+            changed = changed || !facts->IsReading();
             if (!facts->IsReading()) card->Show(std::move(facts));
         }
-        // A card that becomes known may take room that those after it counted on.
-        if (anyRead) UpdateNotes();
+        if (changed) UpdateNotes();
+        following = anyReading || isLoading();
     }
 }
 
