@@ -15,6 +15,10 @@ constexpr std::size_t kMaxPoints = 2048;
 /// A body part gets only a share of both.
 constexpr std::size_t kSharesOfABody = 16;
 
+// A collider's text holds numbers, and a list of points: none of it needs more than these.
+constexpr std::size_t kLongestColliderString = 4096;
+constexpr std::size_t kColliderBudget = 16 << 20;
+
 ColliderData ShapeOf(const Ref<Collider>& collider) {
     if (const auto box = collider.As<BoxCollider>()) return {.colliderIndex = ColliderData::kBox, .size = box->Size()};
     if (const auto circle = collider.As<CircleCollider>())
@@ -38,6 +42,17 @@ Ref<Collider> AddShape(Object& object, const ColliderData& data) {
 }
 
 } // namespace
+
+ColliderData ParseCollider(std::string_view text) {
+    ColliderData data;
+    const JsonLimits limits{.longestText = kLongestColliderString,
+                            .longestList = kMaxPoints,
+                            .budget = kColliderBudget,
+                            .floatsOnly = true};
+    if (ReadJson(text, [&](JsonCursor& json) { json.Transfer(data); }, limits))
+        throw CorruptMod("A collider's text is broken");
+    return data;
+}
 
 std::vector<ColliderData> GetCollidersInObject(const Object& object, ModMaterials materials) {
     std::vector<ColliderData> records;
@@ -65,8 +80,7 @@ void ReplaceColliders(Object& object, const std::vector<std::string>& collidersJ
     if (collidersJson.size() > kMaxColliders / shares) throw CorruptMod("A part has too many colliders");
     std::size_t points = 0;
     for (const std::string& text : collidersJson) {
-        const std::optional<ColliderData> data = FromJson<ColliderData>(text);
-        if (!data || !HasOnlyFiniteNumbers(text)) throw CorruptMod("A collider's text is broken");
+        const std::optional<ColliderData> data = ParseCollider(text);
         points += data->points.size();
         if (points > kMaxPoints / shares) throw CorruptMod("A part has too many points");
         const Ref<Collider> collider = AddShape(object, *data);

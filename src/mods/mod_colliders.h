@@ -11,6 +11,10 @@ namespace jovra {
 /// The materials that `ColliderData::materialIndex` counts in.
 using ModMaterials = std::span<const PhysicsMaterialPtr>;
 
+/// Reads one text of `collidersJson` in a single pass. Throws `CorruptMod` at a text that does not parse, has a number
+/// that is not finite, or holds what no collider needs.
+ColliderData ParseCollider(std::string_view text);
+
 /// One record for each collider on the object itself. A material that is not in the list gets the index -1.
 std::vector<ColliderData> GetCollidersInObject(const Object& object, ModMaterials materials);
 

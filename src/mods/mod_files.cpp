@@ -16,9 +16,19 @@ namespace {
 /// older file, the longest list.
 constexpr std::size_t kMostPictureText = 2 * kMostPictureBytes;
 
+/// What the player is told of a file that holds what no mod needs; empty for other faults, which the loader words
+/// itself.
 std::string Refusal(const JsonFault& fault) {
     using Kind = JsonFault::Kind;
-    if (fault.kind != Kind::TextTooLong && fault.kind != Kind::ListTooLong) return {};
+    switch (fault.kind) {
+    case Kind::KeyTooLong:
+    case Kind::NumberTooLong:
+    case Kind::OverBudget:
+    case Kind::TooLarge: return fault.Describe();
+    case Kind::TextTooLong:
+    case Kind::ListTooLong: break;
+    default: return {};
+    }
     return fmt::format("\"{}\" is a {} longer than any picture of {} x {} pixels needs", fault.key,
                        fault.kind == Kind::TextTooLong ? "text" : "list", kMaxPictureSide, kMaxPictureSide);
 }
@@ -90,15 +100,16 @@ const ModHeader& HeaderOf(const ModRecord& record) {
 }
 
 ModFileContent ReadModFile(const Path& file, std::stop_token stop) {
+    return ReadModFile(file, {.stop = stop, .beforeReading = &detail::beforeReadingMod});
+}
+
+ModFileContent ReadModFile(const Path& file, const ModFileReading& reading) {
     ModFileContent content;
     const std::optional<FileStamp> stamp = StampOf(file); // Before the reading, lest a change be missed.
     if (std::optional<std::string> refused = stamp ? KnownRefusals::Of(file, *stamp) : std::nullopt) {
         content.refusal = *std::move(refused);
         return content;
     }
-    const std::optional<std::string> text = ReadText(file);
-    if (!text || stop.stop_requested()) return content;
-    content.isEmpty = text->empty();
     const auto read = [&](JsonCursor& json) {
         int version = 0;
         json.Field("convertVersion", version);
@@ -107,9 +118,14 @@ ModFileContent ReadModFile(const Path& file, std::stop_token stop) {
         else
             json.Transfer(std::get<ModObject>(content.record.emplace(std::in_place_type<ModObject>)));
     };
-    const JsonLimits limits{.longestText = kMostPictureText, .longestList = kMostPictureBytes, .stop = stop};
-    if (const JsonFault fault = ReadJson(*text, read, limits)) {
+    const JsonLimits limits{.longestText = kMostPictureText,
+                            .longestList = kMostPictureBytes,
+                            .stop = reading.stop,
+                            .tally = reading.tally,
+                            .beforeReading = reading.beforeReading};
+    if (const JsonFault fault = ReadJsonFile(file, read, limits)) {
         content.record.reset();
+        content.isEmpty = fault.kind == JsonFault::Kind::Broken && stamp && stamp->second == 0;
         content.refusal = Refusal(fault);
         if (stamp && !content.refusal.empty()) KnownRefusals::Add(file, *stamp, content.refusal);
     }

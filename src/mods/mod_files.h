@@ -41,9 +41,24 @@ struct ModFileContent {
     std::string refusal;  ///< In words fit for the player, what it holds that no mod needs; empty for other faults.
 };
 
-/// Reads a file of either shape, parsing it once. A text or a list that is longer than any picture's is refused as
-/// soon as it is met. It touches no game state, so it can be done beside the frames, and gives up when `stop` asks.
+/// What a reading of a mod file is given beside the file.
+struct ModFileReading {
+    std::stop_token stop;
+    JsonTally* tally = nullptr;
+    const std::function<void(const Path&)>* beforeReading = nullptr; ///< As `JsonLimits::beforeReading`.
+};
+
+namespace detail {
+/// The hook of the readings that are given none: lets a test hold and count those of the loader and of the list of
+/// installed mods. Set it only while no reading runs.
+inline std::function<void(const Path&)> beforeReadingMod;
+} // namespace detail
+
+/// Reads a file of either shape, streaming it through the parser once. A text or a list that is longer than any
+/// picture's, a key or a number longer than any field's, and a document beyond the budget are refused as soon as they
+/// are met. It touches no game state, so it can be done beside the frames, and gives up when `stop` asks.
 /// A file refused so is not read again until it changes.
+ModFileContent ReadModFile(const Path& file, const ModFileReading& reading);
 ModFileContent ReadModFile(const Path& file, std::stop_token stop = {});
 
 /// The record of a file of either shape. None when it cannot be read, is no JSON object or is refused.

@@ -20,7 +20,7 @@ namespace {
 class ModReading : public LoadingBench {
 protected:
     ModReading() {
-        detail::beforeReadingWhole = [this](const Path& file) {
+        detail::beforeReadingMod = [this](const Path& file) {
             std::unique_lock lock(mutex_);
             ++readings_[file.filename()];
             if (file.filename() != held_) return;
@@ -33,7 +33,7 @@ protected:
     ~ModReading() override {
         LetGo();
         play.reset(); // Its readings use this.
-        detail::beforeReadingWhole = nullptr;
+        detail::beforeReadingMod = nullptr;
     }
 
     int Readings(const std::string& fileName) {
@@ -82,9 +82,9 @@ private:
 
 TEST_F(ModReading, AModFileIsReadAndParsedOnceByTheLoaderAndByTheList) {
     for (const char* name : {"Anvil.jovmod", "Buoy.jovmod", "Robot.jovmod"}) {
-        const std::size_t before = JsonCharactersParsed();
-        ASSERT_TRUE(ReadMod(Committed(name)));
-        EXPECT_EQ(JsonCharactersParsed() - before, std::filesystem::file_size(Committed(name))) << name;
+        JsonTally tally;
+        ASSERT_TRUE(ReadModFile(Committed(name), {.tally = &tally}).record);
+        EXPECT_EQ(tally.characters, std::filesystem::file_size(Committed(name))) << name;
     }
 
     InstallSwitchedOn();

@@ -37,7 +37,6 @@ Outcome Report(std::string_view action, const Path& path, std::error_code error)
 
 template <class Buffer>
 std::optional<Buffer> ReadWhole(const Path& file, std::size_t maxBytes) {
-    if (detail::beforeReadingWhole) detail::beforeReadingWhole(file);
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
     if (error || size > maxBytes) return std::nullopt;

@@ -25,11 +25,6 @@ struct [[nodiscard]] Outcome {
     explicit operator bool() const { return error.empty(); }
 };
 
-namespace detail {
-/// Called on the reading thread before a file is read whole: lets a test hold a reading.
-inline std::function<void(const Path&)> beforeReadingWhole;
-} // namespace detail
-
 /// The whole file. None when it is missing, unreadable, not a regular file or larger than `maxBytes`.
 std::optional<Bytes> ReadBytes(const Path& file, std::size_t maxBytes = kMaxFileBytes);
 std::optional<std::string> ReadText(const Path& file, std::size_t maxBytes = kMaxFileBytes);
