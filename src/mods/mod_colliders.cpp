@@ -49,7 +49,8 @@ ColliderData ParseCollider(std::string_view text) {
                             .longestList = kMaxPoints,
                             .budget = kColliderBudget,
                             .floatsOnly = true};
-    if (ReadJson(text, [&](JsonCursor& json) { json.Transfer(data); }, limits))
+    if (ReadJson(
+            text, [&](JsonCursor& json) { json.Transfer(data); }, limits))
         throw CorruptMod("A collider's text is broken");
     return data;
 }
@@ -74,13 +75,38 @@ std::vector<std::string> CollidersToTexts(const Object& object, ModMaterials mat
     return texts;
 }
 
+void ParsedColliders::ParseAll(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) Parse(text);
+}
+
+const ColliderData& ParsedColliders::Read(const std::string& text) {
+    const std::optional<ColliderData>& data = Parse(text);
+    if (!data) throw CorruptMod("A collider's text is broken");
+    return *data;
+}
+
+const std::optional<ColliderData>& ParsedColliders::Parse(const std::string& text) {
+    if (const auto known = parsed_.find(text); known != parsed_.end()) return known->second;
+    try {
+        return parsed_.emplace(text, ParseCollider(text)).first->second;
+    } catch (const CorruptMod&) {
+        return parsed_.emplace(text, std::nullopt).first->second;
+    }
+}
+
 void ReplaceColliders(Object& object, const std::vector<std::string>& collidersJson, ModMaterials materials) {
+    ParsedColliders parsed;
+    ReplaceColliders(object, collidersJson, materials, parsed);
+}
+
+void ReplaceColliders(Object& object, const std::vector<std::string>& collidersJson, ModMaterials materials,
+                      ParsedColliders& parsed) {
     for (const Ref<Collider>& collider : object.GetAll<Collider>()) DestroyNow(collider);
     const std::size_t shares = object.Has<HumanController>() ? kSharesOfABody : 1;
     if (collidersJson.size() > kMaxColliders / shares) throw CorruptMod("A part has too many colliders");
     std::size_t points = 0;
     for (const std::string& text : collidersJson) {
-        const std::optional<ColliderData> data = ParseCollider(text);
+        const ColliderData* data = &parsed.Read(text);
         points += data->points.size();
         if (points > kMaxPoints / shares) throw CorruptMod("A part has too many points");
         const Ref<Collider> collider = AddShape(object, *data);

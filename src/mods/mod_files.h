@@ -32,6 +32,19 @@ std::string NewModId(std::string_view name, const std::tm& time, int millisecond
 
 using ModRecord = std::variant<ModObjectN, ModObject>;
 
+/// Visits the texts of the pictures that a record's template shows, in the order in which they are read, with the part
+/// whose own picture it is, or null for a further layer of a body part. Decoding and the memory count both walk this.
+template <class Visit>
+void EachPicture(const ModObjectN& record, Visit visit) {
+    for (const ModPart& part : record.parts) visit(part.mainTexture, &part);
+    if (record.modType != kLivingMod || record.modHuman.empty()) return;
+    const ModHumanData& human = record.modHuman[0];
+    for (std::size_t i = 0; i < record.parts.size(); ++i) {
+        if (i < human.secondTextures.size()) visit(human.secondTextures[i], nullptr);
+        if (i < human.thirdTextures.size()) visit(human.thirdTextures[i], nullptr);
+    }
+}
+
 const ModHeader& HeaderOf(const ModRecord& record);
 
 /// A mod file as it was read: its record, or why there is none.

@@ -157,6 +157,8 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
         {anvil([](auto& part) { part.collidersJson = {MadeOf(PhysicsMaterials().size())}; }), "",
          "A collider has an unknown material"},
         {anvil([](auto& part) { part.collidersJson = {R"({"size":{"x":1e60}})"}; }), "", "A collider's text is broken"},
+        {anvil([](auto& part) { part.collidersJson = {R"({"note":")" + std::string(5000, 'n') + R"("})"}; }), "",
+         "A collider's text is broken"},
         {anvil([](auto& part) { part.collidersJson.assign(513, "{}"); }), "", "A part has too many colliders"},
         {anvil([](auto& part) { part.collidersJson.assign(257, part.collidersJson[0]); }), "",
          "A part has too many points"},
