@@ -49,9 +49,11 @@ ColliderData ParseCollider(std::string_view text) {
                             .longestList = kMaxPoints,
                             .budget = kColliderBudget,
                             .floatsOnly = true};
-    if (ReadJson(
-            text, [&](JsonCursor& json) { json.Transfer(data); }, limits))
-        throw CorruptMod("A collider's text is broken");
+    const JsonFault fault = ReadJson(
+        text, [&](JsonCursor& json) { json.Transfer(data); }, limits);
+    // A list longer than any part's points could only be those.
+    if (fault.kind == JsonFault::Kind::ListTooLong) throw CorruptMod("A part has too many points");
+    if (fault) throw CorruptMod("A collider's text is broken");
     return data;
 }
 
@@ -80,17 +82,17 @@ void ParsedColliders::ParseAll(const std::vector<std::string>& texts) {
 }
 
 const ColliderData& ParsedColliders::Read(const std::string& text) {
-    const std::optional<ColliderData>& data = Parse(text);
-    if (!data) throw CorruptMod("A collider's text is broken");
-    return *data;
+    const Parsed& parsed = Parse(text);
+    if (!parsed.data) throw CorruptMod(parsed.fault);
+    return *parsed.data;
 }
 
-const std::optional<ColliderData>& ParsedColliders::Parse(const std::string& text) {
+const ParsedColliders::Parsed& ParsedColliders::Parse(const std::string& text) {
     if (const auto known = parsed_.find(text); known != parsed_.end()) return known->second;
     try {
-        return parsed_.emplace(text, ParseCollider(text)).first->second;
-    } catch (const CorruptMod&) {
-        return parsed_.emplace(text, std::nullopt).first->second;
+        return parsed_.emplace(text, Parsed{ParseCollider(text), {}}).first->second;
+    } catch (const CorruptMod& fault) {
+        return parsed_.emplace(text, Parsed{std::nullopt, fault.what()}).first->second;
     }
 }
 

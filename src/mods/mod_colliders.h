@@ -25,9 +25,14 @@ public:
     const ColliderData& Read(const std::string& text);
 
 private:
-    const std::optional<ColliderData>& Parse(const std::string& text);
+    struct Parsed {
+        std::optional<ColliderData> data;
+        std::string fault; ///< When there is no data.
+    };
 
-    std::unordered_map<std::string_view, std::optional<ColliderData>> parsed_;
+    const Parsed& Parse(const std::string& text);
+
+    std::unordered_map<std::string_view, Parsed> parsed_;
 };
 
 /// One record for each collider on the object itself. A material that is not in the list gets the index -1.
