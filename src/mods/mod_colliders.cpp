@@ -15,6 +15,10 @@ constexpr std::size_t kMaxPoints = 2048;
 /// A body part gets only a share of both.
 constexpr std::size_t kSharesOfABody = 16;
 
+// A collider's text holds numbers, and a list of points: none of it needs more than these.
+constexpr std::size_t kLongestColliderString = 4096;
+constexpr std::size_t kColliderBudget = 16 << 20;
+
 ColliderData ShapeOf(const Ref<Collider>& collider) {
     if (const auto box = collider.As<BoxCollider>()) return {.colliderIndex = ColliderData::kBox, .size = box->Size()};
     if (const auto circle = collider.As<CircleCollider>())
@@ -39,6 +43,20 @@ Ref<Collider> AddShape(Object& object, const ColliderData& data) {
 
 } // namespace
 
+ColliderData ParseCollider(std::string_view text) {
+    ColliderData data;
+    const JsonLimits limits{.longestText = kLongestColliderString,
+                            .longestList = kMaxPoints,
+                            .budget = kColliderBudget,
+                            .floatsOnly = true};
+    const JsonFault fault = ReadJson(
+        text, [&](JsonCursor& json) { json.Transfer(data); }, limits);
+    // A list longer than any part's points could only be those.
+    if (fault.kind == JsonFault::Kind::ListTooLong) throw CorruptMod("A part has too many points");
+    if (fault) throw CorruptMod("A collider's text is broken");
+    return data;
+}
+
 std::vector<ColliderData> GetCollidersInObject(const Object& object, ModMaterials materials) {
     std::vector<ColliderData> records;
     for (const Ref<Collider>& collider : object.GetAll<Collider>()) {
@@ -59,14 +77,38 @@ std::vector<std::string> CollidersToTexts(const Object& object, ModMaterials mat
     return texts;
 }
 
+void ParsedColliders::ParseAll(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) Parse(text);
+}
+
+const ColliderData& ParsedColliders::Read(const std::string& text) {
+    const Parsed& parsed = Parse(text);
+    if (!parsed.data) throw CorruptMod(parsed.fault);
+    return *parsed.data;
+}
+
+const ParsedColliders::Parsed& ParsedColliders::Parse(const std::string& text) {
+    if (const auto known = parsed_.find(text); known != parsed_.end()) return known->second;
+    try {
+        return parsed_.emplace(text, Parsed{ParseCollider(text), {}}).first->second;
+    } catch (const CorruptMod& fault) {
+        return parsed_.emplace(text, Parsed{std::nullopt, fault.what()}).first->second;
+    }
+}
+
 void ReplaceColliders(Object& object, const std::vector<std::string>& collidersJson, ModMaterials materials) {
+    ParsedColliders parsed;
+    ReplaceColliders(object, collidersJson, materials, parsed);
+}
+
+void ReplaceColliders(Object& object, const std::vector<std::string>& collidersJson, ModMaterials materials,
+                      ParsedColliders& parsed) {
     for (const Ref<Collider>& collider : object.GetAll<Collider>()) DestroyNow(collider);
     const std::size_t shares = object.Has<HumanController>() ? kSharesOfABody : 1;
     if (collidersJson.size() > kMaxColliders / shares) throw CorruptMod("A part has too many colliders");
     std::size_t points = 0;
     for (const std::string& text : collidersJson) {
-        const std::optional<ColliderData> data = FromJson<ColliderData>(text);
-        if (!data || !HasOnlyFiniteNumbers(text)) throw CorruptMod("A collider's text is broken");
+        const ColliderData* data = &parsed.Read(text);
         points += data->points.size();
         if (points > kMaxPoints / shares) throw CorruptMod("A part has too many points");
         const Ref<Collider> collider = AddShape(object, *data);

@@ -14,9 +14,19 @@ namespace {
 /// older file, the longest list.
 constexpr std::size_t kMostPictureText = 2 * kMostPictureBytes;
 
+/// What the player is told of a file that holds what no mod needs; empty for other faults, which the loader words
+/// itself.
 std::string Refusal(const JsonFault& fault) {
     using Kind = JsonFault::Kind;
-    if (fault.kind != Kind::TextTooLong && fault.kind != Kind::ListTooLong) return {};
+    switch (fault.kind) {
+    case Kind::KeyTooLong:
+    case Kind::NumberTooLong:
+    case Kind::OverBudget:
+    case Kind::TooLarge: return fault.Describe();
+    case Kind::TextTooLong:
+    case Kind::ListTooLong: break;
+    default: return {};
+    }
     return fmt::format("\"{}\" is a {} longer than any picture of {} x {} pixels needs", fault.key,
                        fault.kind == Kind::TextTooLong ? "text" : "list", kMaxPictureSide, kMaxPictureSide);
 }
@@ -103,10 +113,11 @@ const ModHeader& HeaderOf(const ModRecord& record) {
 }
 
 ModFileContent ReadModFile(const Path& file, std::stop_token stop) {
+    return ReadModFile(file, {.stop = stop});
+}
+
+ModFileContent ReadModFile(const Path& file, const ModFileReading& reading) {
     ModFileContent content;
-    const std::optional<std::string> text = ReadText(file);
-    if (!text || stop.stop_requested()) return content;
-    content.isEmpty = text->empty();
     std::string shapeFault;
     const auto read = [&](JsonCursor& json) {
         int version = 0;
@@ -117,10 +128,18 @@ ModFileContent ReadModFile(const Path& file, std::stop_token stop) {
             json.Transfer(std::get<ModObject>(content.record.emplace(std::in_place_type<ModObject>)));
         shapeFault = ShapeFault(json, version == kModVersion);
     };
-    const JsonLimits limits{.longestText = kMostPictureText, .longestList = kMostPictureBytes, .stop = stop};
-    if (const JsonFault fault = ReadJson(*text, read, limits)) {
+    const JsonLimits limits{.longestText = kMostPictureText,
+                            .longestList = kMostPictureBytes,
+                            .stop = reading.stop,
+                            .tally = reading.tally};
+    if (const JsonFault fault = ReadJsonFile(file, read, limits)) {
         content.record.reset();
+        std::error_code error;
+        content.isEmpty =
+            fault.kind == JsonFault::Kind::Broken && std::filesystem::file_size(file, error) == 0 && !error;
         content.refusal = Refusal(fault);
+        if (fault.kind == JsonFault::Kind::Broken && !content.isEmpty)
+            content.brokenAt = fmt::format("line {}, column {}", fault.line, fault.column);
     } else if (!shapeFault.empty()) {
         content.record.reset();
         content.refusal = std::move(shapeFault);

@@ -32,20 +32,42 @@ std::string NewModId(std::string_view name, const std::tm& time, int millisecond
 
 using ModRecord = std::variant<ModObjectN, ModObject>;
 
+/// Visits the texts of the pictures that a record's template shows, in the order in which they are read, with the part
+/// whose own picture it is, or null for a further layer of a body part. Decoding and the memory count both walk this.
+template <class Visit>
+void EachPicture(const ModObjectN& record, Visit visit) {
+    for (const ModPart& part : record.parts) visit(part.mainTexture, &part);
+    if (record.modType != kLivingMod || record.modHuman.empty()) return;
+    const ModHumanData& human = record.modHuman[0];
+    for (std::size_t i = 0; i < record.parts.size(); ++i) {
+        if (i < human.secondTextures.size()) visit(human.secondTextures[i], nullptr);
+        if (i < human.thirdTextures.size()) visit(human.thirdTextures[i], nullptr);
+    }
+}
+
 const ModHeader& HeaderOf(const ModRecord& record);
 
 /// A mod file as it was read: its record, or why there is none.
 struct ModFileContent {
     std::optional<ModRecord> record;
     bool isEmpty = false; ///< It has nothing in it, which is no JSON but no broken JSON either.
-    /// In words fit for the player, what it holds that no mod needs, or the field that does not fit its shape; empty for
-    /// other faults.
+    /// In words fit for the player, what it holds that no mod needs, or the field that does not fit its shape; empty
+    /// for other faults.
     std::string refusal;
+    std::string brokenAt; ///< Of broken JSON, where the parser stopped: "line 3, column 14".
 };
 
-/// Reads a file of either shape, parsing it once. A text or a list that is longer than any picture's is refused as
-/// soon as it is met, and one that parses but is not of its shape is refused too. It touches no game state, so it can be
-/// done beside the frames, and gives up when `stop` asks.
+/// What a reading of a mod file is given beside the file.
+struct ModFileReading {
+    std::stop_token stop;
+    JsonTally* tally = nullptr;
+};
+
+/// Reads a file of either shape, streaming it through the parser once. A text or a list that is longer than any
+/// picture's, a key or a number longer than any field's, and a document beyond the budget are refused as soon as they
+/// are met, and one that parses but is not of its shape is refused too. It touches no game state, so it can be done
+/// beside the frames, and gives up when `stop` asks.
+ModFileContent ReadModFile(const Path& file, const ModFileReading& reading);
 ModFileContent ReadModFile(const Path& file, std::stop_token stop = {});
 
 /// The record of a file of either shape. None when it cannot be read, is no JSON object or is refused.

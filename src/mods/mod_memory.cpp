@@ -46,19 +46,11 @@ std::string Megabytes(std::size_t bytes) {
 std::size_t ModMemory(const ModObjectN& record) {
     std::size_t memory = PictureMemory(record.icon);
     std::unordered_set<std::string_view> counted;
-    const auto picture = [&](std::string_view text) {
+    EachPicture(record, [&](std::string_view text, const ModPart* owner) {
         const std::size_t bytes = PictureMemory(text);
         if (counted.insert(text).second) memory += bytes;
-        return bytes;
-    };
-    for (const ModPart& part : record.parts) memory += GlowMemory(part, picture(part.mainTexture));
-    if (record.modType == kLivingMod && !record.modHuman.empty()) {
-        const ModHumanData& human = record.modHuman[0];
-        for (std::size_t i = 0; i < record.parts.size(); ++i) {
-            if (i < human.secondTextures.size()) picture(human.secondTextures[i]);
-            if (i < human.thirdTextures.size()) picture(human.thirdTextures[i]);
-        }
-    }
+        if (owner) memory += GlowMemory(*owner, bytes);
+    });
     return memory;
 }
 

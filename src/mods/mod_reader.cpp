@@ -82,18 +82,6 @@ void ApplyLiving(const ModObjectN& record, Object& object, ModPictures& pictures
     for (std::size_t i = 0; i < pixels.size(); ++i) ApplyLayers(record, i, *pixels[i], pictures);
 }
 
-/// The texts of the pictures that a record's template shows, in the order in which they are read.
-template <class Visit>
-void EachPicture(const ModObjectN& record, Visit visit) {
-    for (const ModPart& part : record.parts) visit(part.mainTexture);
-    if (record.modType != kLivingMod || record.modHuman.empty()) return;
-    const ModHumanData& human = record.modHuman[0];
-    for (std::size_t i = 0; i < record.parts.size(); ++i) {
-        if (i < human.secondTextures.size()) visit(human.secondTextures[i]);
-        if (i < human.thirdTextures.size()) visit(human.thirdTextures[i]);
-    }
-}
-
 } // namespace
 
 ModPictures::Decoded ModPictures::Decode(const std::function<Bytes()>& png) {
@@ -112,10 +100,12 @@ SpritePtr ModPictures::Sprite(const Decoded& decoded, float pixelsPerUnit) {
 
 void ModPictures::DecodeAll(const ModObjectN& record, const std::stop_token& stop) {
     if (!icon_) icon_ = Decode([&] { return record.icon; });
-    EachPicture(record, [&](const std::string& text) {
+    EachPicture(record, [&](const std::string& text, const ModPart*) {
         if (stop.stop_requested() || decoded_.contains(text)) return;
         decoded_.emplace(text, Decode([&] { return mod_text::AsciiToBytes(text); }));
     });
+    for (const ModPart& part : record.parts)
+        if (!stop.stop_requested()) colliders.ParseAll(part.collidersJson);
 }
 
 SpritePtr ModPictures::Read(std::string_view text, float pixelsPerUnit) {
@@ -148,7 +138,7 @@ void ModReader::Apply(const ModObjectN& record, Object& object, ModPictures& pic
         Object& target = targets[i]->Owner();
         target.Get<SpriteRenderer>()->sprite = pictures.Read(part.mainTexture, part.pixelsPerUnit);
         ApplyProperties(part, target, living);
-        ApplyColliders(part, target);
+        ReplaceColliders(target, part.collidersJson, materials, pictures.colliders);
     }
     if (living) ApplyLiving(record, object, pictures);
 }

@@ -13,14 +13,17 @@ namespace jovra {
 /// A mod's icon, for a listing: a placeholder when it is no picture or too large.
 SpritePtr ModIcon(const ModHeader& header);
 
-/// The pictures of one mod, each decoded once: a part shows the picture of its first layer, and parts and layers may
-/// have the same one. Decoding touches no game state, so a loader decodes those of a record beside the frames; what was
-/// not decoded ahead is decoded when it is read. Nothing paints on these; a body part paints on a copy of its own.
+/// The pictures and collider texts of one mod, each decoded or parsed once: a part shows the picture of its first
+/// layer, and parts and layers may have the same one. Decoding touches no game state, so a loader decodes those of a
+/// record beside the frames; what was not decoded ahead is decoded when it is read. Nothing paints on these; a body
+/// part paints on a copy of its own.
 class ModPictures {
 public:
-    /// Decodes the icon and every picture that the record's template shows, until `stop` asks. The record must
-    /// outlive this, where it is: its texts are the keys.
+    /// Decodes the icon and every picture that the record's template shows, and parses every collider text, until
+    /// `stop` asks. The record must outlive this, where it is: its texts are the keys.
     void DecodeAll(const ModObjectN& record, const std::stop_token& stop = {});
+
+    ParsedColliders colliders;
 
     /// These throw `CorruptMod` at data that is no picture's text, at a picture that is too large and at a scale that
     /// cannot be used. A picture that does not decode becomes a placeholder.

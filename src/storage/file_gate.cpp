@@ -69,8 +69,10 @@ void ReadModInto(const Path& file, Reading& reading, std::stop_token stop) {
     FileFacts& facts = *reading.facts;
     if (facts.stamp.size > kMaxFileBytes)
         return Refuse(facts, fmt::format("It is larger than the {} MiB that a mod file may take", kMaxFileBytes >> 20));
-    ModFileContent content = ReadModFile(file, stop);
+    JsonTally tally;
+    ModFileContent content = ReadModFile(file, {.stop = stop, .tally = &tally});
     if (!content.record) {
+        facts.where = content.brokenAt;
         if (!content.refusal.empty()) return Refuse(facts, content.refusal);
         return Refuse(facts, content.isEmpty ? "JSON error" : "Broken JSON!");
     }
@@ -88,17 +90,18 @@ void ReadModInto(const Path& file, Reading& reading, std::stop_token stop) {
     facts.memory = ModMemory(*content.record);
     facts.icon = ShownIcon(header.icon, kShownIconSide);
     facts.state = FileFacts::State::Usable;
-    reading.cost = facts.stamp.size;
+    reading.cost = tally.peakCost;
     reading.mod = std::make_shared<const ModRecord>(*std::move(content.record));
 }
 
 void ReadSaveInto(const Path& file, Reading& reading, std::stop_token stop) {
     FileFacts& facts = *reading.facts;
-    SaveFileContent content = ReadSaveFile(file, stop);
+    JsonTally tally;
+    SaveFileContent content = ReadSaveFile(file, stop, &tally);
     if (!content.record) return Refuse(facts, content.refusal);
     facts.icon = ShownIcon(content.record->icon, kSaveIconSide);
     facts.state = FileFacts::State::Usable;
-    reading.cost = facts.stamp.size;
+    reading.cost = tally.peakCost;
     reading.save = std::make_shared<const SaveObjectDataContainer>(*std::move(content.record));
 }
 

@@ -33,6 +33,7 @@ struct FileFacts {
     State state = State::Reading;
     FileStamp stamp;     ///< As it was when it was read.
     std::string refusal; ///< In words fit for the player, cut to what a card can show.
+    std::string where;   ///< Of a broken file, where its reading stopped: "line 3, column 14".
 
     /// Of a mod file. The texts are cut to what their places can show.
     ModHeader header;       ///< Without its icon, which is `icon`.

@@ -36,7 +36,7 @@ std::string RefusalOf(const JsonFault& fault) {
     case JsonFault::Kind::Misfit: return MisfitOf(fault);
     case JsonFault::Kind::TextTooLong:
     case JsonFault::Kind::ListTooLong: return fmt::format("\"{}\" is too long", fault.key);
-    default: return "Broken JSON";
+    default: return fault.Describe();
     }
 }
 
@@ -71,17 +71,12 @@ SpritePtr SaveIcon(const Bytes& png, const SpritePtr& plain) {
     return icon ? icon : plain;
 }
 
-SaveFileContent ReadSaveFile(const Path& file, std::stop_token stop) {
+SaveFileContent ReadSaveFile(const Path& file, std::stop_token stop, JsonTally* tally) {
     SaveFileContent content;
-    const std::optional<std::string> text = ReadText(file);
-    if (!text || stop.stop_requested()) {
-        content.refusal = "It could not be read";
-        return content;
-    }
     // A field of the wrong type would be read as its default, and a save of the wrong shape would come back as
     // something else than was saved, or as nothing, with no word of why.
-    const JsonFault fault = ReadJson(*text, [&](JsonCursor& json) { json.Transfer(content.record.emplace()); },
-                                     {.stop = stop, .refusesMisfits = true});
+    const JsonFault fault = ReadJsonFile(file, [&](JsonCursor& json) { json.Transfer(content.record.emplace()); },
+                                         {.stop = stop, .tally = tally, .refusesMisfits = true});
     if (fault) {
         content.record.reset();
         content.refusal = RefusalOf(fault);

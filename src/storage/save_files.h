@@ -40,7 +40,7 @@ struct SaveFileContent {
 
 /// Reads a save file, parsing it once. It touches no game state, so it can be done beside the frames, and gives up when
 /// `stop` asks.
-SaveFileContent ReadSaveFile(const Path& file, std::stop_token stop = {});
+SaveFileContent ReadSaveFile(const Path& file, std::stop_token stop = {}, JsonTally* tally = nullptr);
 
 /// The digit-pair text in which saves hold pictures: '0' plus each half of a byte, the high half first.
 namespace save_text {

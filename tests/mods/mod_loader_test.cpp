@@ -157,6 +157,8 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
         {anvil([](auto& part) { part.collidersJson = {MadeOf(PhysicsMaterials().size())}; }), "",
          "A collider has an unknown material"},
         {anvil([](auto& part) { part.collidersJson = {R"({"size":{"x":1e60}})"}; }), "", "A collider's text is broken"},
+        {anvil([](auto& part) { part.collidersJson = {R"({"note":")" + std::string(5000, 'n') + R"("})"}; }), "",
+         "A collider's text is broken"},
         {anvil([](auto& part) { part.collidersJson.assign(513, "{}"); }), "", "A part has too many colliders"},
         {anvil([](auto& part) { part.collidersJson.assign(257, part.collidersJson[0]); }), "",
          "A part has too many points"},
@@ -194,6 +196,7 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
         expected.push_back(fmt::format("{} is corrupted! {}", fileName, said));
         cards[fileName] = said;
     }
+    cards["00.jovmod"] += " It stops at line 1, column 99."; // The card, with its room, says where.
     // Read no further than its size.
     std::filesystem::resize_file(data / "Mods" / fmt::format("{:02}.jovmod", expected.size() - 1), kMaxFileBytes + 1);
     const std::size_t last = PhysicsMaterials().size() - 1;

@@ -84,9 +84,9 @@ private:
 
 TEST_F(ModReading, AModFileIsReadAndParsedOnceByTheLoaderAndByTheList) {
     for (const char* name : {"Anvil.jovmod", "Buoy.jovmod", "Robot.jovmod"}) {
-        const std::size_t before = JsonCharactersParsed();
-        ASSERT_TRUE(ReadMod(Committed(name)));
-        EXPECT_EQ(JsonCharactersParsed() - before, std::filesystem::file_size(Committed(name))) << name;
+        JsonTally tally;
+        ASSERT_TRUE(ReadModFile(Committed(name), {.tally = &tally}).record);
+        EXPECT_EQ(tally.characters, std::filesystem::file_size(Committed(name))) << name;
     }
 
     InstallSwitchedOn();

@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
 namespace jovra {
@@ -143,17 +144,18 @@ TEST_F(SaveMenu, ASaveThatIsBeingReadHasAButtonThatSaysSoAndTakesItsIconOnceRead
 TEST_F(SaveMenu, ADragFromASaveButtonReadsItsFileAtMostOnce) {
     EnterPaused();
     Save({play->Spawn("Crate", kHere)});
-    FileGate::Instance().Reset();
+    std::atomic<int> readings = 0;
+    FileGate::Instance().Reset([&readings](const Path&) { ++readings; });
     Enter();
     SetPaused(true);
-    const std::size_t parsed = JsonCharactersParsed();
     play->Tap("Saves");
     play->Down(0, "Work");
     play->Move(0, Vec2(22, 3));
     EXPECT_EQ(FindFirst<Ghost>()->Owner().ChildCount(), 1);
     play->Up(0);
     EXPECT_EQ(Named("Crate").size(), 1u);
-    EXPECT_LE(JsonCharactersParsed() - parsed, std::filesystem::file_size(File()));
+    EXPECT_EQ(readings, 1) << "for its button, and none for the drag";
+    FileGate::Instance().Reset();
 }
 
 TEST_F(SaveMenu, ASaveWhoseIconCannotBeShownGetsAPlainOneAndSpawns) {

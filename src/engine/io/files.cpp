@@ -48,7 +48,6 @@ std::optional<Buffer> ReadWhole(int descriptor, std::size_t maxBytes) {
 
 template <class Buffer>
 std::optional<Buffer> ReadWhole(const Path& file, std::size_t maxBytes) {
-    if (detail::beforeReadingWhole) detail::beforeReadingWhole(file);
     const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) return std::nullopt;
     std::optional<Buffer> buffer = ReadWhole<Buffer>(descriptor, maxBytes);

@@ -26,9 +26,6 @@ struct [[nodiscard]] Outcome {
 };
 
 namespace detail {
-/// Called on the reading thread before a file is read whole: lets a test hold a reading.
-inline std::function<void(const Path&)> beforeReadingWhole;
-
 /// Begins the names of files being written, and is followed by the number of the writing process.
 inline constexpr std::string_view kUnfinishedPrefix = ".writing-";
 } // namespace detail

@@ -171,7 +171,6 @@ int FolderHandle::OpenFile(const std::string& name) const {
 }
 
 std::optional<Bytes> FolderHandle::Read(const std::string& name, std::size_t maxBytes) const {
-    if (detail::beforeReadingWhole) detail::beforeReadingWhole(name);
     const int file = OpenFile(name);
     if (file < 0) return std::nullopt;
     std::optional<Bytes> bytes = ReadBytes(file, maxBytes);

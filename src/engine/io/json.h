@@ -166,12 +166,32 @@ private:
     }
 };
 
+/// What the document of the largest file that is read may take in memory. A valid file of picture texts takes a little
+/// more than its own size; the lexer keeps two copies of the token that it reads, which the count includes.
+inline constexpr std::size_t kJsonBudget = kMaxFileBytes / 2 * 3;
+
+/// Filled by a reading, for tests and instruments.
+struct JsonTally {
+    std::size_t characters = 0; ///< Of the text, that the parser was given.
+    std::size_t peakCost = 0;   ///< The most bytes that the document and the lexer were counted to take at once.
+};
+
 /// Bounds that a reader of one kind of file sets beyond the general ones: what is longer than any of its fields needs
-/// is refused as soon as it is met, before memory is spent on it.
+/// is refused as soon as it is met, before memory is spent on it, and before the rest of it is read.
 struct JsonLimits {
     std::size_t longestText = std::numeric_limits<std::size_t>::max(); ///< Characters in a string.
     std::size_t longestList = std::numeric_limits<std::size_t>::max(); ///< Items in an array.
-    std::stop_token stop;                                              ///< Gives up the reading once it is asked to.
+    /// Characters in a key: the longest field name of any record has 22 ("ExplosionChainReaction"), and this leaves
+    /// room for those to come.
+    std::size_t longestKey = 64;
+    /// Characters in a number: a float needs at most 17 digits, a sign, a point and an exponent.
+    std::size_t longestNumber = 40;
+    std::size_t budget = kJsonBudget; ///< Bytes that the document may take in memory.
+    bool floatsOnly = false;          ///< Refuses a number beyond the range of a float, which a field passes over.
+    std::stop_token stop;             ///< Gives up the reading once it is asked to, within a few tens of KiB.
+    JsonTally* tally = nullptr;
+    /// Called on the reading thread once a file is open, before any of it is read: lets a test hold a reading.
+    const std::function<void(const Path&)>* beforeReading = nullptr;
     /// A value of another type than its field's is a fault, rather than read as the field's default.
     bool refusesMisfits = false;
 };
@@ -180,19 +200,35 @@ struct JsonLimits {
 struct JsonFault {
     enum class Kind {
         None,
-        Broken, ///< No JSON object, beyond the general bounds, or given up.
+        Broken, ///< No JSON object, or beyond the general bounds of depth and keys.
         TextTooLong,
         ListTooLong,
-        Misfit, ///< Only with `JsonLimits::refusesMisfits`.
+        KeyTooLong,
+        NumberTooLong,
+        OutOfRange, ///< A number beyond the range of a float, where only floats are read.
+        OverBudget,
+        Stopped,
+        TooLarge,   ///< A file larger than its bound.
+        Unreadable, ///< Missing, not a regular file, or changed while it was read.
+        Misfit,     ///< Only with `JsonLimits::refusesMisfits`.
     };
 
+    /// The most characters of the file that a fault repeats.
+    static constexpr std::size_t kLongestQuote = 40;
+
     Kind kind = Kind::None;
-    /// Of the value that was too long: its own key, or that of the list that holds it. Of a misfit, the way to it from
-    /// the top: "entries[2].flag".
+    /// Of the value at fault: its own key, or that of the list that holds it, cut as a quote. Of a misfit, the way to
+    /// it from the top: "entries[2].flag".
     std::string key;
     std::string expected; ///< What a misfit should have been: "a list".
+    std::string quote;    ///< The start of the key or value at fault, as valid UTF-8, with "…" where it was cut.
+    std::size_t line = 0, column = 0; ///< Where the parser stopped, from 1.
+    std::size_t bound = 0;            ///< The bound that was passed, in its own unit.
 
     explicit operator bool() const { return kind != Kind::None; }
+
+    /// In words fit for the player, without the file's name.
+    std::string Describe() const;
 };
 
 namespace detail {
@@ -219,15 +255,14 @@ std::optional<Record> FromJson(std::string_view text, Record defaults = {}) {
 }
 
 /// Parses `text` once, and lets `walk` read the document from its top-level object: it may read a key before it chooses
-/// the record to read the rest into, as for a file of more than one shape. The faults are those of `FromJson`.
+/// the record to read the rest into, as for a file of more than one shape. The document is thrown away after the walk,
+/// so each of its strings is moved out to the first field that reads it.
 JsonFault ReadJson(std::string_view text, const detail::JsonWalk& walk, const JsonLimits& limits = {});
 
-/// The characters of JSON text that every pass over one has gone through so far, on any thread: the work that reading
-/// JSON has cost this process.
-std::size_t JsonCharactersParsed();
-
-/// Whether `text` parses and has no number beyond the range of a float, which `FromJson` would pass over in silence.
-bool HasOnlyFiniteNumbers(std::string_view text);
+/// As `ReadJson`, streaming the file through the parser: no copy of it is held whole. A file larger than `maxBytes`
+/// is refused before it is read.
+JsonFault ReadJsonFile(const Path& file, const detail::JsonWalk& walk, const JsonLimits& limits = {},
+                       std::size_t maxBytes = kMaxFileBytes);
 
 /// `text` with one top-level key set; all other keys keep their values and order. None when it does not parse.
 template <class T>
@@ -237,8 +272,8 @@ std::optional<std::string> PatchJson(std::string_view text, std::string_view key
 
 template <class Record>
 std::optional<Record> ReadRecord(const Path& file, Record defaults = {}) {
-    const std::optional<std::string> text = ReadText(file);
-    return text ? FromJson(*text, std::move(defaults)) : std::nullopt;
+    if (ReadJsonFile(file, [&](JsonCursor& json) { json.Transfer(defaults); })) return std::nullopt;
+    return defaults;
 }
 
 template <class Record>

@@ -153,7 +153,10 @@ void ModButtonLinks::UpdateNote(std::size_t& taken) {
     toggle->interactable = !IsReading() && !isRefused && !isSaving_;
     toggle->Owner().GetBelow<ui::Label>()->text = isSaving_ ? kSaving : toggle->Owner().name;
     if (IsReading()) return ShowNote(*this, kReading, false);
-    if (isRefused) return ShowNote(*this, facts_->refusal, true);
+    if (isRefused) {
+        const std::string& where = facts_->where;
+        return ShowNote(*this, where.empty() ? facts_->refusal : facts_->refusal + " It stops at " + where + ".", true);
+    }
     if (!failure_.empty()) return ShowNote(*this, failure_, true);
     if (!toggle->IsOn() || LoadedFrom(file)) return ShowNote(*this, "", false);
 

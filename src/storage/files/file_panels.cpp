@@ -53,10 +53,11 @@ Outcome Unreachable(const Path& file) {
 
 /// Goes on after a failure. All failures are logged but the last, which is returned.
 template <class Action>
-Outcome ForEachFile(const std::vector<Path>& files, Action action) {
+Outcome ForEachFile(const std::vector<Path>& files, const FilesManager& manager, Action action) {
     Outcome last;
     for (const Path& file : files) {
         const std::optional<Reached> reached = Reach(file);
+        if (reached && manager.betweenReachAndAction) manager.betweenReachAndAction(file);
         Outcome outcome = reached ? action(*reached) : Unreachable(file);
         if (outcome) continue;
         if (!last) Log(last.error);
@@ -92,7 +93,7 @@ Outcome NameIn(const Path& folder, std::string& name) {
 void CopyInto(const Path& folder, const std::vector<Path>& files, FilesManager& manager, const SoundClip& sound) {
     const Outcome made = IsGameFolder(folder) ? MakeFolder(folder) : Outcome{};
     const std::optional<FolderHandle> target = made ? ReachInPlaces(folder) : std::nullopt;
-    const Outcome outcome = ForEachFile(files, [&](const Reached& source) {
+    const Outcome outcome = ForEachFile(files, manager, [&](const Reached& source) {
         std::string name = source.name;
         if (!made) return made;
         if (!target) return Unreachable(folder / name);
@@ -121,7 +122,8 @@ void FilePanel::ConfirmationDelete() {
 
 void FilePanel::Delete() {
     const std::vector<Path> files = Paths();
-    const Outcome outcome = ForEachFile(files, [](const Reached& file) { return file.folder.Remove(file.name); });
+    const Outcome outcome =
+        ForEachFile(files, *fileManager, [](const Reached& file) { return file.folder.Remove(file.name); });
     fileManager->Conclude(outcome, "Deleted " + Naming(files), deleteSound);
 }
 

@@ -44,6 +44,9 @@ public:
     Ref<Object> noDownloadsNote; ///< Shown on the Download page where there is no Download folder.
     Ref<Object> panelHint;       ///< Shown while no panel is open.
     Ref<Announcer> announcer;
+    /// Called with each file once its folder has been reached, before it is acted on: lets a test swap a folder for a
+    /// link in between.
+    std::function<void(const Path&)> betweenReachAndAction;
 
     /// A folder that cannot be listed is reported and not entered.
     void OpenDirectory(Path path);

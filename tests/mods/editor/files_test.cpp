@@ -192,7 +192,7 @@ TEST_F(ModFiles, TheSwitchOfAnInstalledModChangesThatOneKey) {
     std::map<std::string, Ref<ModButtonLinks>> cards;
     for (const Ref<ModButtonLinks>& card : FindAll<ModButtonLinks>()) cards[card->fileName] = card;
     ASSERT_EQ(cards.size(), 2u);
-    EXPECT_EQ(cards["Broken.jovmod"]->refusal->text, "Broken JSON!");
+    EXPECT_EQ(cards["Broken.jovmod"]->refusal->text, "Broken JSON! It stops at line 1, column 1.");
     EXPECT_FALSE(cards["Broken.jovmod"]->toggle->interactable);
     const ModButtonLinks& entry = *cards["Buoy.jovmod"];
     Tap(entry.toggle->Owner());

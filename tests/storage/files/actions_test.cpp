@@ -211,12 +211,12 @@ TEST_F(Actions, NothingIsDoneThroughALinkThatTookAFoldersPlace) {
 TEST_F(Actions, ASwapBetweenTheCheckAndTheActionLeadsNowhere) {
     Put({"down/in/b.jovsave", "elsewhere/b.jovsave"});
     Tap({"Files", "Downloads", "in", "b.jovsave"});
-    detail::beforeReadingWhole = [this](const Path& file) {
-        if (file.filename() != "b.jovsave" || !Shell("mv down/in gone && ln -s \"$PWD/elsewhere\" down/in")) return;
-        detail::beforeReadingWhole = nullptr;
+    Manager().betweenReachAndAction = [this](const Path& file) {
+        if (file.filename() == "b.jovsave") {
+            ASSERT_TRUE(Shell("mv down/in gone && ln -s \"$PWD/elsewhere\" down/in"));
+        }
     };
     Tap({"Copy to saves"});
-    detail::beforeReadingWhole = nullptr;
     EXPECT_EQ(Files()["data/Saves/b.jovsave"], "down/in/b.jovsave");
 }
 
