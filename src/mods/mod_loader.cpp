@@ -122,7 +122,7 @@ Task ModLoader::LoadMods(std::vector<Path> fileInfos) {
             if (read.content.record) read.memory = ModMemory(*read.content.record);
             return read;
         });
-        while (!reading.IsDone()) co_await EndOfFrame();
+        co_await reading.Finished();
         ReadFile read = reading.Take();
         if (!read.content.record) {
             listed = listed || read.content.isEmpty;
@@ -148,7 +148,7 @@ Task ModLoader::LoadMods(std::vector<Path> fileInfos) {
                 pictures.DecodeAll(*current, stop);
                 return pictures;
             });
-            while (!decoding.IsDone()) co_await EndOfFrame();
+            co_await decoding.Finished();
             ModPictures pictures = decoding.Take();
             LoadCurrent(fileName, *current, pictures, read.memory);
         } else {
