@@ -25,6 +25,12 @@ if(CMAKE_BUILD_TYPE STREQUAL "Sanitized")
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# So does this one, which finds races between the frames and the workers beside them.
+if(CMAKE_BUILD_TYPE STREQUAL "Threads")
+    add_compile_options(-O1 -gline-tables-only -fno-omit-frame-pointer -fsanitize=thread)
+    add_link_options(-fsanitize=thread)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1

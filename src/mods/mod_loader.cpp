@@ -176,7 +176,7 @@ Task ModLoader::LoadMods(std::vector<Path> fileInfos) {
                 pictures.DecodeAll(*current, stop);
                 return pictures;
             });
-            while (!decoding.IsDone()) co_await EndOfFrame();
+            co_await decoding.Finished();
             ModPictures pictures = decoding.Take();
             if (IsStillWanted(file, *facts))
                 LoadCurrent(fileName, *current, pictures, facts->memory);

@@ -189,7 +189,7 @@ Task ModButtonLinks::Store(bool isActivated) {
     isSaving_ = true;
     list->UpdateNotes();
     Worker<Outcome> writing([file, isActivated](std::stop_token) { return StoreActivation(file, isActivated); });
-    while (!writing.IsDone()) co_await EndOfFrame();
+    co_await writing.Finished();
     const Outcome stored = writing.Take();
     isSaving_ = false;
     if (stored) {
