@@ -5,6 +5,7 @@
 // editing. Each measurement runs in a process of its own, since a process keeps the most memory it ever took as its
 // peak.
 
+#include "engine/core/worker.h"
 #include "engine/platform/desktop.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -265,9 +266,12 @@ PlaytestOptions AsPlayed(const Path& data) {
     return {.folders = {.data = data}, .renderer = true, .waitForWorkers = false};
 }
 
-/// From the main menu, once its mods have loaded.
+/// From the main menu, once its mods have loaded: the loader's own readings are no part of these figures.
 void IntoTheEditor(Playtest& game) {
-    game.WaitUntil([] { return !IsLoadingMods(); }, kMostLoadingSeconds);
+    for (int left = static_cast<int>(kMostLoadingSeconds / kFrameSeconds); left > 0 && IsLoadingMods(); --left) {
+        WaitForWorkers();
+        game.Frames(1);
+    }
     game.DrawCalls();
     LoadScene(scenes::ModEditor);
 }
