@@ -232,6 +232,7 @@ public:
         const auto beside = static_cast<BesideTheEditor>(state.range(0));
         if (beside == kOneLargeValid) {
             WriteLargeLivingMods(model / "Robot.jovmod", folder, 1);
+            PadPictures(folder / "Large0.jovmod");
             return;
         }
         for (int i = 0; i < (beside == kOneFiller ? 1 : kFillersOfThree); ++i)
@@ -242,6 +243,21 @@ public:
     const Path& Data() const { return data_.Root(); }
 
 private:
+    /// Grows each picture's text with zero bytes after its PNG, where it still decodes, until the file is as large as
+    /// 42 pictures of 1024 x 1024 that do not compress make one. The bands alone make a file of well under a megabyte.
+    static void PadPictures(const Path& file) {
+        constexpr std::size_t kLargeFileBytes = 93'000'000;
+        ModObjectN mod = ReadRecord<ModObjectN>(file).value();
+        std::vector<std::string*> texts;
+        for (ModPart& part : mod.parts) texts.push_back(&part.mainTexture);
+        for (std::string& text : mod.modHuman.at(0).secondTextures) texts.push_back(&text);
+        for (std::string& text : mod.modHuman.at(0).thirdTextures) texts.push_back(&text);
+        for (std::string* text : texts)
+            if (text->size() < kLargeFileBytes / texts.size())
+                text->append((kLargeFileBytes / texts.size() - text->size()) & ~std::size_t{1}, 'A');
+        if (!WriteRecord(file, mod)) throw std::runtime_error("The large mod cannot be written");
+    }
+
     TemporaryFolder data_;
 };
 
