@@ -1,13 +1,18 @@
 // What large mods cost: eight large living mods, and one file of about 100 MB whose bulk is filler in a picture's text
 // or in its icon. For each: the wait for the menu, the longest frame while the mods load, the wait for a sandbox and
-// for the list of installed mods, and the most memory that the game takes. Each measurement runs in a process of its
-// own, since a process keeps the most memory it ever took as its peak. Then what large saves cost: one of about 100 MB
-// in the drawer, and five humans of the largest living mod saved and spawned from it.
+// for the list of installed mods, and the most memory that the game takes. Beside one or three filler mods, or one
+// large valid one, the longest frame while the mod editor's open panel comes up, and while that large mod is opened for
+// editing. Then what large saves cost: one of about 100 MB in the drawer, and five humans of the largest living mod
+// saved and spawned from it. Each measurement runs in a process of its own, since a process keeps the most memory it
+// ever took as its peak.
 
+#include "engine/core/worker.h"
 #include "engine/platform/desktop.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "measuring.h"
+#include "mods/editor/choosers.h"
+#include "mods/editor/mod_menu_global_settings.h"
 #include "mods/mod_loader.h"
 #include "playtest/large_mods.h"
 #include "scenes.h"
@@ -389,6 +394,141 @@ void SavedLivingHumans(benchmark::State& state) {
     ReportAtMost(state, "peak_mb", after, kMostMegabytes);
 }
 
+/// What the mod editor's open panel offers beside its own mods: the argument of the editor's benchmarks.
+enum BesideTheEditor { kOneFiller, kThreeFillers, kOneLargeValid };
+
+constexpr int kFillersOfThree = 3;
+constexpr double kMostEditorFrameMilliseconds = 100;
+/// After it looks done, the frames go on for this long: the first drawing of new pictures comes after their reading.
+constexpr float kSettlingSeconds = 1;
+
+class EditorMods {
+public:
+    explicit EditorMods(const benchmark::State& state) {
+        const Path model = Path(JOVRA_TEST_DATA) / "Mods";
+        const Path folder = data_.Root() / "Mods";
+        std::filesystem::create_directories(folder);
+        const auto beside = static_cast<BesideTheEditor>(state.range(0));
+        if (beside == kOneLargeValid) {
+            WriteLargeLivingMods(model / "Robot.jovmod", folder, 1);
+            PadPictures(folder / "Large0.jovmod");
+            return;
+        }
+        for (int i = 0; i < (beside == kOneFiller ? 1 : kFillersOfThree); ++i)
+            WriteFillerMod(model / "Anvil.jovmod", folder / fmt::format("Filler{}.jovmod", i), kFillerBytes,
+                           Filler::PictureText);
+    }
+
+    const Path& Data() const { return data_.Root(); }
+
+private:
+    /// Grows each picture's text with zero bytes after its PNG, where it still decodes, until the file is as large as
+    /// 42 pictures of 1024 x 1024 that do not compress make one. The bands alone make a file of well under a megabyte.
+    static void PadPictures(const Path& file) {
+        constexpr std::size_t kLargeFileBytes = 93'000'000;
+        ModObjectN mod = ReadRecord<ModObjectN>(file).value();
+        std::vector<std::string*> texts;
+        for (ModPart& part : mod.parts) texts.push_back(&part.mainTexture);
+        for (std::string& text : mod.modHuman.at(0).secondTextures) texts.push_back(&text);
+        for (std::string& text : mod.modHuman.at(0).thirdTextures) texts.push_back(&text);
+        for (std::string* text : texts)
+            if (text->size() < kLargeFileBytes / texts.size())
+                text->append((kLargeFileBytes / texts.size() - text->size()) & ~std::size_t{1}, 'A');
+        if (!WriteRecord(file, mod)) throw std::runtime_error("The large mod cannot be written");
+    }
+
+    TemporaryFolder data_;
+};
+
+/// The longest frame until `done`, and for a while after. Not a number when it does not come true.
+double LongestFrameUntil(const std::function<bool()>& done) {
+    double longest = 0;
+    int left = static_cast<int>(kMostLoadingSeconds / kFrameSeconds);
+    for (; left > 0 && !done(); --left) longest = std::max(longest, FrameSeconds());
+    if (!done()) return std::nan("");
+    for (int settling = static_cast<int>(kSettlingSeconds / kFrameSeconds); settling > 0; --settling)
+        longest = std::max(longest, FrameSeconds());
+    return longest;
+}
+
+bool ChooserIsUp() {
+    const Ref<SelectLoadedPrefab> chooser = FindFirst<SelectLoadedPrefab>();
+    return chooser && chooser->HasStarted() && !FileGate::Instance().IsBusy();
+}
+
+/// Frames go on beside the readings, as they do for a player.
+PlaytestOptions AsPlayed(const Path& data) {
+    return {.folders = {.data = data}, .renderer = true, .waitForWorkers = false};
+}
+
+/// From the main menu, once its mods have loaded: the loader's own readings are no part of these figures.
+void IntoTheEditor(Playtest& game) {
+    for (int left = static_cast<int>(kMostLoadingSeconds / kFrameSeconds); left > 0 && IsLoadingMods(); --left) {
+        WaitForWorkers();
+        game.Frames(1);
+    }
+    game.DrawCalls();
+    LoadScene(scenes::ModEditor);
+}
+
+void EditorArguments(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("beside");
+    for (const BesideTheEditor beside : {kOneFiller, kThreeFillers, kOneLargeValid}) bench->Arg(beside);
+}
+
+/// From the main menu into the mod editor, until its open panel has come up with every choice read.
+void EditorOpenPanel(benchmark::State& state) {
+    const EditorMods mods(state);
+    std::vector<double> frames;
+    double megabytes = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto [frame, peak] = InNewProcess<2>([&] {
+            Playtest game(AsPlayed(mods.Data()));
+            IntoTheEditor(game);
+            return std::array{LongestFrameUntil(ChooserIsUp), PeakMegabytes()};
+        });
+        if (std::isnan(frame)) return state.SkipWithError("the editor did not start, or its panel did not come up");
+        frames.push_back(frame);
+        megabytes = std::max(megabytes, peak);
+        state.SetIterationTime(frame);
+    }
+    ReportAtMost(state, "longest_frame_ms", 1000 * Median(frames), kMostEditorFrameMilliseconds);
+    ReportAtMost(state, "peak_mb", megabytes, kMostMegabytes);
+}
+
+/// From the choice of the large mod in the open panel until it stands on the stage, ready to be edited.
+void EditorOpenMod(benchmark::State& state) {
+    const EditorMods mods(state);
+    std::vector<double> frames;
+    double megabytes = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto [frame, peak] = InNewProcess<2>([&] {
+            Playtest game(AsPlayed(mods.Data()));
+            IntoTheEditor(game);
+            if (std::isnan(LongestFrameUntil(ChooserIsUp))) return std::array{std::nan(""), std::nan("")};
+            const Ref<SpawnModPrefabLoaded> choice = FindFirst<SpawnModPrefabLoaded>();
+            if (!choice) return std::array{std::nan(""), std::nan("")};
+            // The tap's own frame does the choosing.
+            double longest = WallSecondsOf([&] {
+                choice->SpawnPrefab();
+                World::Current().RunFrame(kFrameSeconds);
+                Renderer::Current()->Screenshot();
+            });
+            longest = std::max(longest, LongestFrameUntil([] {
+                                   return ModEditor::StagedObject() && ModEditor::canDragCamera &&
+                                          !FileGate::Instance().IsBusy();
+                               }));
+            return std::array{longest, PeakMegabytes()};
+        });
+        if (std::isnan(frame)) return state.SkipWithError("the editor did not start, or the mod did not open");
+        frames.push_back(frame);
+        megabytes = std::max(megabytes, peak);
+        state.SetIterationTime(frame);
+    }
+    ReportAtMost(state, "longest_frame_ms", 1000 * Median(frames), kMostEditorFrameMilliseconds);
+    ReportAtMost(state, "peak_mb", megabytes, kMostMegabytes);
+}
+
 BENCHMARK(Menu)->Apply(WhatIsInstalled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Loading)->Apply(WhatIsInstalled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ModsList)->Apply(WhatIsInstalled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -397,6 +537,13 @@ BENCHMARK(Peak)->Apply(WhatIsInstalledAndWhere)->Iterations(1)->UseManualTime();
 BENCHMARK(LargeSaveFrames)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LargeSavePeak)->Iterations(1)->UseManualTime();
 BENCHMARK(SavedLivingHumans)->Iterations(1)->UseManualTime();
+BENCHMARK(EditorOpenPanel)->Apply(EditorArguments)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorOpenMod)
+    ->Arg(kOneLargeValid)
+    ->ArgName("beside")
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace jovra

@@ -38,6 +38,11 @@ Object& SavedModButton() {
     auto& action = NewChoiceButton<SpawnModPrefabLoaded>();
     action.defaultGameObject = Shared(DefaultModObject);
     action.defaultLivingGameObject = Shared(BaseHuman);
+    // In the picture's place while the file is read.
+    ui::Label& note = ui::AddLabel(action.Owner(), "Reading…", {.size = 26, .align = ui::Align::Centre});
+    note.Owner().name = "Reading";
+    ui::RectOf(ui::Place(note, ui::kFill, Vec2(24))).SetEndMargins(60, 16);
+    note.Owner().SetActive(false);
     return action.Owner().Root();
 }
 

@@ -3,7 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/io/folders.h"
+#include "mods/editor/choosers.h"
 #include "mods/mod_files.h"
+#include "storage/file_gate.h"
 #include "world/spawn/spawn_menu_sorting.h"
 
 namespace jovra {
@@ -13,16 +15,32 @@ namespace {
 const ResetWithWorld kReset(ModEditor::physicMaterials, ModEditor::defaultIconSprite, ModEditor::iconSprite,
                             ModEditor::onResetValues, ModEditor::onApplyEditor);
 
-/// Whatever cannot move, or would replace a namesake, stays where it is, and so does the folder then.
-void MoveModsOutOfOlderFolder() {
+bool IsAnyBeingRead(const Path& folder, const std::vector<std::string>& names) {
+    return std::ranges::any_of(
+        names, [&](const std::string& name) { return FileGate::Instance().Facts(folder / name)->IsReading(); });
+}
+
+/// Only the mods that the game can use move, so they are read first, beside the frames. Whatever cannot move, or would
+/// replace a namesake, stays where it is, and so does the folder then.
+Task MoveModsOutOfOlderFolder() {
     const Path older = Folders().data / "mod";
-    if (!FolderExists(older)) return;
-    for (const std::string& name : SpawnMenuSorting::GetList(false, older)) {
+    if (!FolderExists(older)) co_return;
+    std::vector<std::string> names = SpawnMenuSorting::GetList(false, older);
+    while (IsAnyBeingRead(older, names)) {
+        co_await EndOfFrame();
+        names = SpawnMenuSorting::GetList(false, older);
+    }
+    bool anyMoved = false;
+    for (const std::string& name : names) {
         if (FileExists(ModsFolder() / name)) continue;
-        if (const Outcome moved = MoveFile(older / name, ModsFolder() / name); !moved) Log(moved.error);
+        if (const Outcome moved = MoveFile(older / name, ModsFolder() / name); !moved)
+            Log(moved.error);
+        else
+            anyMoved = true;
     }
     std::error_code notEmpty;
     std::filesystem::remove(older, notEmpty);
+    if (anyMoved) ModMenuGlobalSettings::selectPrefabLoaded->Get<SelectLoadedPrefab>()->Get();
 }
 
 } // namespace
@@ -43,7 +61,7 @@ Ref<Object> ModMenuGlobalSettings::StagedObject() {
 
 void ModMenuGlobalSettings::OnCreate() {
     if (const Outcome made = MakeFolder(ModsFolder()); !made) Log(made.error);
-    MoveModsOutOfOlderFolder();
+    Run(MoveModsOutOfOlderFolder());
 
     physicMaterials = physicMaterialsPublic;
     types = typesPublic;

@@ -12,6 +12,7 @@
 #include "shell/announcer.h"
 #include "shell/names.h"
 #include "shell/popups.h"
+#include "storage/file_gate.h"
 #include "world/objects/properties.h"
 
 namespace jovra {
@@ -68,21 +69,37 @@ Outcome CheckReadable(const std::string& text, Object& object) {
     return {};
 }
 
+ModReader EditorReader() {
+    return {ModEditor::physicMaterials, mod_text::GlowPaint::Patchwork};
+}
+
 /// The record's header becomes the editor's file data.
-template <class Record>
-void ReadOnto(Object& object, const Record& record, const std::string& fileName) {
-    ModEditor::iconSprite = ModReader::ReadIcon(record);
+void ReadFileData(const ModHeader& record, SpritePtr icon, const std::string& fileName) {
+    ModEditor::iconSprite = std::move(icon);
     ModEditor::fileName = ModName(fileName);
     ModEditor::type = record.type;
     ModEditor::category = record.category;
     ModEditor::customCategory = record.customCategory;
-    ModReader{ModEditor::physicMaterials, mod_text::GlowPaint::Patchwork}.Apply(record, object);
-    ModReader::ApplyId(record, fileName, object);
 }
 
 } // namespace
 
 void ModPacker::ConvertObjectToJson() {
+    if (!ModEditor::StagedObject() || saving_.IsRunning()) return;
+    // The id that the replaced file holds is kept.
+    if (FileGate::Instance().Facts(ModFile(ModEditor::fileName))->IsReading())
+        saving_ = Run(SaveOnceRead());
+    else
+        Save();
+}
+
+Task ModPacker::SaveOnceRead() {
+    const Path file = ModFile(ModEditor::fileName);
+    while (FileGate::Instance().Facts(file)->IsReading()) co_await EndOfFrame();
+    Save();
+}
+
+void ModPacker::Save() {
     objectToConvert = ModEditor::StagedObject();
     if (!objectToConvert) return;
     Log("Started converting");
@@ -100,15 +117,17 @@ void ModPacker::OverWrite() {
     UnloadMod(ModEditor::fileName);
 }
 
-void ModPacker::ConvertJsonToObject(const std::string& fileName) {
+void ModPacker::ConvertJsonToObject(const std::string& fileName, const ModRecord* record, ModPictures& pictures) {
     objectToConvert = ModEditor::StagedObject();
     try {
-        const std::optional<ModRecord> record = ReadMod(ModsFolder() / fileName);
         if (!record) throw CorruptMod("The file cannot be read");
-        if (const ModObjectN* current = std::get_if<ModObjectN>(&*record))
-            ReadOnto(*objectToConvert, *current, fileName);
-        else
+        if (const ModObjectN* current = std::get_if<ModObjectN>(record)) {
+            ReadFileData(*current, pictures.ReadIcon(*current), fileName);
+            EditorReader().Apply(*current, *objectToConvert, pictures);
+            ModReader::ApplyId(*current, fileName, *objectToConvert);
+        } else {
             ConvertJsonToObjectOld(std::get<ModObject>(*record), fileName);
+        }
     } catch (const CorruptMod& corrupt) {
         Log(corrupt.what());
         Toast().Failure("Corrupted mod");
@@ -116,7 +135,9 @@ void ModPacker::ConvertJsonToObject(const std::string& fileName) {
 }
 
 void ModPacker::ConvertJsonToObjectOld(const ModObject& record, const std::string& fileName) {
-    ReadOnto(*objectToConvert, record, fileName);
+    ReadFileData(record, ModReader::ReadIcon(record), fileName);
+    EditorReader().Apply(record, *objectToConvert);
+    ModReader::ApplyId(record, fileName, *objectToConvert);
 }
 
 ModPart ModPacker::SetPart(const Object& part) {
@@ -145,8 +166,9 @@ Vec3 ModPacker::GetGrabPosition(const Properties& properties) {
 }
 
 std::string ModPacker::GetUniqueId() {
-    const std::optional<ModHeader> former = ReadRecord<ModHeader>(ModFile(ModEditor::fileName));
-    return former && !former->uniqueId.empty() ? former->uniqueId : NewModId(ModEditor::fileName);
+    const std::shared_ptr<const FileFacts> former = FileGate::Instance().Facts(ModFile(ModEditor::fileName));
+    // The facts' id is the stored one whole, where their header's is cut to be shown.
+    return former->IsUsable() && !former->header.uniqueId.empty() ? former->id : NewModId(ModEditor::fileName);
 }
 
 std::u16string ModPacker::EncryptJson(std::u16string json) {

@@ -71,8 +71,10 @@ void SetTemplate(const Object& button, const Ref<Object>& spawned) {
 std::vector<std::string> SpawnMenuSorting::GetList(bool mustBeActivated, const Path& path) {
     std::vector<std::string> names;
     for (const Path& file : ListFiles(path.empty() ? ModsFolder() : path, kModExtension)) {
-        const std::optional<ModHeader> mod = ReadRecord<ModHeader>(file);
-        if (mod && (mod->isActivated || !mustBeActivated)) names.push_back(file.filename());
+        const std::shared_ptr<const FileFacts> facts = FileGate::Instance().Facts(file);
+        const bool listed = mustBeActivated ? facts->IsUsable() && facts->header.isActivated
+                                            : facts->state != FileFacts::State::Refused;
+        if (listed) names.push_back(file.filename());
     }
     return names;
 }

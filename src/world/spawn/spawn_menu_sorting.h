@@ -27,7 +27,9 @@ public:
     std::vector<Ref<Object>> buttonsGO;
     std::vector<Ref<Object>> saveButtonsGO;
 
-    /// The names of the mod files in a folder that parse. An empty `path` stands for the game's own folder of mods.
+    /// The names of the mod files in a folder that are usable, or are still being read: those the gate has refused are
+    /// left out. Whether one is switched on is known only once it is read. An empty `path` stands for the game's own
+    /// folder of mods.
     static std::vector<std::string> GetList(bool mustBeActivated, const Path& path = {});
 
     void OnStart() override;

@@ -1,4 +1,5 @@
 #include "content/catalogue.h"
+#include "engine/core/worker.h"
 #include "engine/io/picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -138,13 +139,17 @@ TEST_F(SpawnMenu, TheRebuiltSavesPageKeepsToTheTabAndTheMirror) {
     }
 }
 
-TEST_F(SpawnMenu, TheListOfModsGoesOnPastFilesThatCannotBeRead) {
+TEST_F(SpawnMenu, TheListOfModsShowsFilesBeingReadAndLeavesOutThoseRefused) {
     Launch();
     EXPECT_THAT(SpawnMenuSorting::GetList(false, data / "Nowhere"), ElementsAre());
     WriteUnreadable(ModFile("A"));
     ASSERT_TRUE(WriteText(ModFile("B"), "["));
     ASSERT_TRUE(WriteText(ModFile("C"), R"({"isActivated":false})"));
     ASSERT_TRUE(WriteText(ModFile("D"), R"({"isActivated":true})"));
+    EXPECT_THAT(SpawnMenuSorting::GetList(false), ElementsAre("A.jovmod", "B.jovmod", "C.jovmod", "D.jovmod"))
+        << "being read";
+    EXPECT_THAT(SpawnMenuSorting::GetList(true), ElementsAre()) << "whether they are switched on is not known yet";
+    WaitForWorkers();
     EXPECT_THAT(SpawnMenuSorting::GetList(false), ElementsAre("C.jovmod", "D.jovmod"));
     EXPECT_THAT(SpawnMenuSorting::GetList(true), ElementsAre("D.jovmod"));
 }
