@@ -40,7 +40,7 @@ bool HasIcon(std::string_view name);
 /// Takes the first character off `text`, which must not be empty.
 char32_t PopCharacter(std::string_view& text);
 
-/// `text` up to `kMostLaidOutCharacters` characters: all of it, or else its start, cut between characters.
-std::string_view LaidOutPart(std::string_view text);
+/// `text` up to `most` characters: all of it, or else its start, cut between characters.
+std::string_view LaidOutPart(std::string_view text, std::size_t most = kMostLaidOutCharacters);
 
 } // namespace jovra

@@ -52,9 +52,9 @@ std::string CutShort(const Font& font, std::string_view line, float width) {
 const Label::Setting& Label::Typeset() const {
     const Ref<AnchoredRect> rect = Get<AnchoredRect>();
     const Vec2 room = rect ? rect->Size() + kSlack : Vec2(kUnlimited);
-    // Not even compared whole, since the text may be megabytes from a file.
-    const std::string_view part = LaidOutPart(text);
-    const bool isCut = part.size() < text.size();
+    // Not even compared whole, since the text may be megabytes from a file. The ellipsis is one of the characters.
+    const bool isCut = LaidOutPart(text).size() < text.size();
+    const std::string_view part = isCut ? LaidOutPart(text, kMostLaidOutCharacters - 1) : std::string_view(text);
     if (setting_.room == room && setting_.style == style && setting_.isCut == isCut && setting_.text == part)
         return setting_;
 

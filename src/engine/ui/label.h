@@ -24,8 +24,8 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-/// Text in UTF-8. Of a longer text, only the first `kMostLaidOutCharacters` characters are laid out, and an ellipsis
-/// after them tells that there was more.
+/// Text in UTF-8. Of one longer than `kMostLaidOutCharacters` characters, only the start is laid out, and an ellipsis
+/// after it tells that there was more.
 class Label : public Widget {
 public:
     std::string text;

@@ -132,7 +132,7 @@ TEST_F(LayoutTest, OfAHugeTextALabelLaysOutOnlyItsStartAndTellsOfTheRest) {
 
     const std::string huge = words(18'000'000);
     const Typeset cut = typeset(huge);
-    EXPECT_TRUE(cut.shown == longest + "…")
+    EXPECT_TRUE(cut.shown == longest.substr(0, kMostLaidOutCharacters - 1) + "…")
         << cut.shown.size() << " bytes shown, ending \"" << cut.shown.substr(cut.shown.size() - 12) << '"';
     EXPECT_EQ(cut.lookups, typeset(words(kMostLaidOutCharacters + 1)).lookups) << "whatever the length beyond";
     EXPECT_LT(cut.lookups, whole.lookups * 11 / 10);
