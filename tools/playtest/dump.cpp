@@ -65,6 +65,7 @@ std::string Playtest::Dump() {
     constexpr double kMilliseconds = 1000;
     const PhysicsStats physics = GetPhysicsStats();
     const double solverSeconds = physics.solverSeconds - std::exchange(dumpedSolverSeconds_, physics.solverSeconds);
+    const std::chrono::duration<double, std::milli> longestFrame = std::exchange(longestFrame_, {});
     const Json dump{{"scene", world_.SceneName()},
                     {"timeScale", TimeScale()},
                     {"log", LogLines()},
@@ -72,7 +73,8 @@ std::string Playtest::Dump() {
                      {{"bodies", physics.bodies},
                       {"drawCalls", drawCalls_},
                       {"simulationMs", std::exchange(simulationSeconds_, 0) * kMilliseconds},
-                      {"solverMs", solverSeconds * kMilliseconds}}},
+                      {"solverMs", solverSeconds * kMilliseconds},
+                      {"longestFrameMs", longestFrame.count()}}},
                     {"objects", Describe(world_.Roots(), aliases_)},
                     {"templates", Describe(world_.Templates(), {})}};
     return dump.dump(-1, ' ', false, Json::error_handler_t::replace);

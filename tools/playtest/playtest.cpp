@@ -81,7 +81,11 @@ void Playtest::Frames(int count) {
     simulationSeconds_ += ProcessorSecondsOf([&] {
         for (int frame = 0; frame < count; ++frame) {
             if (waitForWorkers_) WaitForWorkers();
+            // Waiting for the workers is the driver's own, not the game's: the game's frames would go on meanwhile.
+            const auto start = std::chrono::steady_clock::now();
             world_.RunFrame(1 / kFramesPerSecond);
+            lastFrame_ = std::chrono::steady_clock::now() - start;
+            longestFrame_ = std::max(longestFrame_, lastFrame_);
         }
     });
 }
@@ -209,14 +213,24 @@ Object& Playtest::Lookup(const std::string& path) const {
 }
 
 void Playtest::Shot(const Path& file) {
-    const TexturePtr picture = GetRenderer().Screenshot();
-    drawCalls_ = renderer_->Stats().drawCalls;
+    const TexturePtr picture = Draw();
     if (const Outcome written = WriteBytes(file, EncodePng(*picture)); !written) Fail("{}", written.error);
 }
 
 int Playtest::DrawCalls() {
-    GetRenderer().Screenshot();
-    return drawCalls_ = renderer_->Stats().drawCalls;
+    Draw();
+    return drawCalls_;
+}
+
+TexturePtr Playtest::Draw() {
+    Renderer& renderer = GetRenderer();
+    // In the game the last frame would have been drawn before the next began, so the drawing counts in its time.
+    const auto start = std::chrono::steady_clock::now();
+    TexturePtr picture = renderer.Screenshot();
+    lastFrame_ += std::chrono::steady_clock::now() - start;
+    longestFrame_ = std::max(longestFrame_, lastFrame_);
+    drawCalls_ = renderer.Stats().drawCalls;
+    return picture;
 }
 
 Renderer& Playtest::GetRenderer() {

@@ -3,7 +3,9 @@
 #include "content/game.h"
 #include "engine/core/world.h"
 #include "engine/io/folders.h"
+#include "engine/render/texture.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <variant>
 
@@ -94,6 +96,8 @@ public:
 
 private:
     Renderer& GetRenderer();
+    /// Draws the last frame, whose time it adds to.
+    TexturePtr Draw();
     std::optional<Vec2>& Finger(int finger);
     void CloseTutorials();
 
@@ -107,6 +111,8 @@ private:
     int drawCalls_ = 0;
     double simulationSeconds_ = 0;
     double dumpedSolverSeconds_ = 0;
+    std::chrono::steady_clock::duration lastFrame_{};
+    std::chrono::steady_clock::duration longestFrame_{};
 };
 
 } // namespace jovra

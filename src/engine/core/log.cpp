@@ -17,16 +17,25 @@ void Remember(std::deque<std::string>& list, std::string line) {
     list.push_back(std::move(line));
 }
 
+std::string Bounded(std::string line) {
+    if (line.size() <= kLongestLogLine) return line;
+    std::size_t end = kLongestLogLine - std::string_view("…").size();
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xc0) == 0x80) --end; // Not inside a character.
+    line.resize(end);
+    return line.append("…");
+}
+
 } // namespace
 
 void Log(std::string line) {
+    line = Bounded(std::move(line));
     // Something that goes wrong every frame would otherwise flood the terminal.
     if (lines.empty() || lines.back() != line) std::fprintf(stderr, "%s\n", line.c_str());
     Remember(lines, std::move(line));
 }
 
 void LogFault(const std::string& line) {
-    Remember(faults, line);
+    Remember(faults, Bounded(line));
     Log("Error: " + line);
 }
 

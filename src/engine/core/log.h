@@ -8,7 +8,10 @@
 
 namespace jovra {
 
-/// Writes a line to the engine log.
+/// The most bytes of one line that the log keeps and writes: one that quotes a file could be megabytes.
+inline constexpr std::size_t kLongestLogLine = 4096;
+
+/// Writes a line to the engine log, cut short with an ellipsis beyond `kLongestLogLine`.
 void Log(std::string line);
 
 template <class First, class... Rest>

@@ -44,6 +44,7 @@ public:
     std::size_t cachedTexels = 0;
     std::map<std::string, Glyph, std::less<>> icons;
     std::size_t searches = 0;
+    std::size_t lookups = 0;
 
     Library() {
         if (FT_Init_FreeType(&handle_) != 0) throw std::runtime_error("The font library does not start");
@@ -192,6 +193,7 @@ const TypefaceMetrics& MetricsOf(Typeface typeface) {
 }
 
 Glyph FindGlyph(Typeface typeface, char32_t character) {
+    ++Fonts().lookups;
     const auto [entry, isNew] = Fonts()[typeface].glyphs.try_emplace(character);
     if (isNew) entry->second = Fonts().Lookup(typeface, character < U' ' ? U' ' : character);
     return entry->second;
@@ -211,6 +213,10 @@ const GlyphImage& RasteriseGlyph(const Glyph& glyph, float pixelsPerEm, int phas
     const auto [entry, isNew] = Fonts().images.try_emplace(key);
     if (isNew) entry->second = Rasterise(glyph.face, glyph.index, halfPixels, phase);
     return entry->second;
+}
+
+std::size_t GlyphLookups() {
+    return Fonts().lookups;
 }
 
 std::size_t FontSearches() {

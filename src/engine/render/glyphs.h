@@ -44,6 +44,9 @@ Glyph FindIcon(std::string_view name);
 /// Cached, by half pixels of size; valid until the next TrimGlyphImages.
 const GlyphImage& RasteriseGlyph(const Glyph& glyph, float pixelsPerEm, int phase);
 
+/// How often a character's glyph has been looked up, to measure or draw it: the work that text costs.
+std::size_t GlyphLookups();
+
 /// How often the system's fonts have been searched for a character. Each character is looked for once.
 std::size_t FontSearches();
 

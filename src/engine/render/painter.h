@@ -79,7 +79,8 @@ public:
     void Stroke(std::span<const StrokePoint> points, bool closed = false);
     void Line(Vec2 from, Vec2 to, float width, Color color);
 
-    /// One line of text, starting at `baseline`. Rasterised for the size it has on the screen.
+    /// One line of text, starting at `baseline`, as far as it is laid out. Rasterised for the size it has on the
+    /// screen.
     void Text(std::string_view line, Vec2 baseline, const Font& font, Color color);
     /// The icon font's glyph `name`, in a square of `size`. An unknown name shows nothing: see HasIcon.
     void Icon(std::string_view name, Vec2 centre, float size, Color color);

@@ -104,6 +104,7 @@ void Painter::Stamp(const Sprite* sprite, Vec2 centre, Vec2 size, float degrees,
 }
 
 void Painter::Text(std::string_view line, Vec2 baseline, const Font& font, Color color) {
+    line = LaidOutPart(line);
     const Typeface typeface = TypefaceOf(font.weight);
     if (!Sees({baseline - font.size, baseline + Vec2(font.Width(line), 0) + font.size})) return;
     while (!line.empty()) {

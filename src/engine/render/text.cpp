@@ -84,4 +84,10 @@ char32_t PopCharacter(std::string_view& text) {
     return character;
 }
 
+std::string_view LaidOutPart(std::string_view text, std::size_t most) {
+    std::string_view rest = text;
+    for (std::size_t count = 0; count < most && !rest.empty(); ++count) PopCharacter(rest);
+    return text.substr(0, text.size() - rest.size());
+}
+
 } // namespace jovra

@@ -6,6 +6,10 @@
 
 namespace jovra {
 
+/// The most characters of one text that are laid out. Far more than any text of the game's own, which are a few hundred
+/// at most; a text from a file may be megabytes, and measuring and wrapping it whole would stall the game for seconds.
+inline constexpr std::size_t kMostLaidOutCharacters = 4096;
+
 enum class FontWeight { Regular, Bold };
 
 /// A font at a size. Measuring needs no renderer and is proportional to the size, so it holds at any density and zoom.
@@ -35,5 +39,8 @@ bool HasIcon(std::string_view name);
 
 /// Takes the first character off `text`, which must not be empty.
 char32_t PopCharacter(std::string_view& text);
+
+/// `text` up to `most` characters: all of it, or else its start, cut between characters.
+std::string_view LaidOutPart(std::string_view text, std::size_t most = kMostLaidOutCharacters);
 
 } // namespace jovra

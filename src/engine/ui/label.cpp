@@ -52,17 +52,25 @@ std::string CutShort(const Font& font, std::string_view line, float width) {
 const Label::Setting& Label::Typeset() const {
     const Ref<AnchoredRect> rect = Get<AnchoredRect>();
     const Vec2 room = rect ? rect->Size() + kSlack : Vec2(kUnlimited);
-    if (setting_.room == room && setting_.style == style && setting_.text == text) return setting_;
+    // Not even compared whole, since the text may be megabytes from a file. The ellipsis is one of the characters.
+    const bool isCut = LaidOutPart(text).size() < text.size();
+    const std::string_view part = isCut ? LaidOutPart(text, kMostLaidOutCharacters - 1) : std::string_view(text);
+    if (setting_.room == room && setting_.style == style && setting_.isCut == isCut && setting_.text == part)
+        return setting_;
+
+    std::string withEllipsis;
+    if (isCut) withEllipsis = std::string(part).append(kEllipsis);
+    const std::string_view shown = isCut ? std::string_view(withEllipsis) : part;
 
     Font font = FontOf(style, style.size);
-    const auto wrap = [&] { return font.Wrap(text, style.wrap ? room.x : kUnlimited); };
+    const auto wrap = [&] { return font.Wrap(shown, style.wrap ? room.x : kUnlimited); };
     Lines lines = wrap();
-    const Vec2 naturalSize(Extent(font, font.Wrap(text, kUnlimited)).x, Extent(font, lines).y);
+    const Vec2 naturalSize(Extent(font, font.Wrap(shown, kUnlimited)).x, Extent(font, lines).y);
 
     // Smaller letters read better than a broken word, as long as they can save it.
-    const bool keepsWords = style.wrap && WidestWord(font, text) * kSmallestShrink / kShrinkStep < room.x;
+    const bool keepsWords = style.wrap && WidestWord(font, shown) * kSmallestShrink / kShrinkStep < room.x;
     const auto overflows = [&] {
-        if (keepsWords && WidestWord(font, text) > room.x) return true;
+        if (keepsWords && WidestWord(font, shown) > room.x) return true;
         const Vec2 extent = Extent(font, lines);
         return extent.x > room.x || (lines.size() > 1 ? extent.y : font.size) > room.y;
     };
@@ -71,7 +79,7 @@ const Label::Setting& Label::Typeset() const {
         lines = wrap();
     }
 
-    setting_ = {text, style, room, naturalSize, font.size, {}};
+    setting_ = {std::string(part), isCut, style, room, naturalSize, font.size, {}};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool nextIsLost = i + 1 < lines.size() && static_cast<float>(i + 2) * font.LineHeight() > room.y;
         const bool cut = style.shrink && (nextIsLost || font.Width(lines[i]) > room.x);

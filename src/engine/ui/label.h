@@ -24,7 +24,8 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-/// Text in UTF-8.
+/// Text in UTF-8. Of one longer than `kMostLaidOutCharacters` characters, only the start is laid out, and an ellipsis
+/// after it tells that there was more.
 class Label : public Widget {
 public:
     std::string text;
@@ -43,7 +44,8 @@ public:
 
 private:
     struct Setting {
-        std::string text;
+        std::string text; ///< What of the text was laid out.
+        bool isCut = false;
         TextStyle style;
         Vec2 room{0};
         Vec2 naturalSize{0};

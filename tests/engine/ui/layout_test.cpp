@@ -1,3 +1,4 @@
+#include "engine/render/glyphs.h"
 #include "screen_fixture.h"
 
 namespace jovra::ui {
@@ -100,6 +101,44 @@ TEST_F(LayoutTest, AWrappedLabelShrinksRatherThanBreakAWord) {
     Frame();
     EXPECT_EQ(label.ShownLines(), (std::vector<std::string>{"Big", "Flamethrower"}));
     EXPECT_LT(label.ShownSize(), theme::kTextSize);
+}
+
+TEST_F(LayoutTest, OfAHugeTextALabelLaysOutOnlyItsStartAndTellsOfTheRest) {
+    struct Typeset {
+        std::size_t lookups;
+        std::string shown;
+    };
+    const auto typeset = [&](const std::string& text) {
+        Label& label = AddLabel(canvas, text, {.wrap = true, .shrink = false});
+        Place(label, kCentre, {}, {400, 1e7f});
+        const std::size_t before = GlyphLookups();
+        Typeset result{0, {}};
+        for (const std::string& line : label.ShownLines()) result.shown += (result.shown.empty() ? "" : " ") + line;
+        result.lookups = GlyphLookups() - before;
+        Destroy(label.Owner());
+        return result;
+    };
+    const auto words = [](std::size_t length) {
+        std::string text;
+        while (text.size() < length) text += "Drag an item out of the list and let go of it over the ground. ";
+        text.resize(length);
+        if (text.back() == ' ') text.back() = '.';
+        return text;
+    };
+
+    const std::string longest = words(kMostLaidOutCharacters);
+    const Typeset whole = typeset(longest);
+    EXPECT_TRUE(whole.shown == longest) << "a text as long as any of the game's own is laid out whole";
+
+    const std::string huge = words(18'000'000);
+    const Typeset cut = typeset(huge);
+    EXPECT_TRUE(cut.shown == longest.substr(0, kMostLaidOutCharacters - 1) + "…")
+        << cut.shown.size() << " bytes shown, ending \"" << cut.shown.substr(cut.shown.size() - 12) << '"';
+    EXPECT_EQ(cut.lookups, typeset(words(kMostLaidOutCharacters + 1)).lookups) << "whatever the length beyond";
+    EXPECT_LT(cut.lookups, whole.lookups * 11 / 10);
+
+    const std::size_t half = typeset(words(kMostLaidOutCharacters / 2)).lookups;
+    EXPECT_LT(static_cast<double>(whole.lookups) / static_cast<double>(half), 2.2) << "wrapping grows with the text";
 }
 
 } // namespace

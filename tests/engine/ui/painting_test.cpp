@@ -22,5 +22,17 @@ TEST_F(CanvasDrawing, SiblingOrderClippingAndFillShowInThePixels) {
     EXPECT_TRUE(Shows(At(-1, 0), kRed));
 }
 
+TEST_F(CanvasDrawing, TheEllipsisAfterTheStartOfAHugeTextIsDrawn) {
+    Object& canvas = AddWorldCanvas({}, "Canvas", Vec2(1000), 0.01f);
+    std::string blanks;
+    for (std::size_t i = 0; i < 2 * kMostLaidOutCharacters; ++i) blanks += "\u200b"; // Of no width: only "…" shows.
+    Place(AddLabel(canvas, blanks, {.size = 200}), kCentre, {}, {800, 300});
+    Shoot();
+    int lit = 0;
+    for (int y = 0; y < shot->Height(); ++y)
+        for (int x = 0; x < shot->Width(); ++x) lit += shot->GetPixel(x, y).r > 0.5f;
+    EXPECT_GT(lit, 10);
+}
+
 } // namespace
 } // namespace jovra::ui

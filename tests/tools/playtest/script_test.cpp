@@ -10,7 +10,9 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
+#include <thread>
 
 namespace jovra {
 namespace {
@@ -100,6 +102,31 @@ TEST_F(Script, NamesTheLineAndTheReasonWhereItStops) {
     for (const auto& [line, reason] : lines)
         EXPECT_EQ(Run(line), reason.empty() ? "" : fmt::format("line 1 ({}): {}", line, reason));
     EXPECT_EQ(Run("up 0\n\n# Counted as well.\nwiggle"), "line 4 (wiggle): there is no such command");
+}
+
+TEST_F(Script, ADumpTellsTheLongestFrameSinceThePreviousDump) {
+    using namespace std::chrono_literals;
+    struct Stall : Component {
+        bool once = false;
+        void OnFrame() override {
+            if (std::exchange(once, false)) std::this_thread::sleep_for(200ms);
+        }
+    };
+    const auto longest = [&] {
+        const std::string dump = game.Dump();
+        std::smatch figure;
+        if (!std::regex_search(dump, figure, std::regex(R"("longestFrameMs": ?([-0-9.e+]+))"))) return -1.;
+        return std::stod(figure[1]);
+    };
+    game.Frames(2);
+    EXPECT_GT(longest(), 0);
+    EXPECT_EQ(longest(), 0) << "no frame ran since the previous dump";
+
+    NewObject("Stall").Add<Stall>().once = true;
+    game.Frames(10);
+    EXPECT_GE(longest(), 200) << "the one long frame, however many short ones came after it";
+    game.Frames(1);
+    EXPECT_LT(longest(), 200) << "forgotten at the dump that told of it";
 }
 
 } // namespace
