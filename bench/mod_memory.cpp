@@ -1,10 +1,14 @@
-// What large mods cost: eight large living mods, and one file of about 100 MB whose bulk is filler in a picture's text
-// or in its icon. For each: the wait for the menu, the longest frame while the mods load, the wait for a sandbox and
-// for the list of installed mods, and the most memory that the game takes. Beside one or three filler mods, or one
-// large valid one, the longest frame while the mod editor's open panel comes up, and while that large mod is opened for
-// editing. Then what large saves cost: one of about 100 MB in the drawer, and five humans of the largest living mod
-// saved and spawned from it. Each measurement runs in a process of its own, since a process keeps the most memory it
-// ever took as its peak.
+// What large mods cost: eight large living mods, one file of about 100 MB whose bulk is filler in a picture's text or
+// in its icon, a valid one of 93 MB whose pictures are as large as they come, a valid one of 90 MB whose collider texts
+// carry a key that no collider has, and files built to cost as much as they can: an icon of millions of empty texts, a
+// type of 18 million characters, a key of 8 MB. For each: the wait for the menu, the longest frame while the mods load
+// in the menu and then in a sandbox, the wait for that sandbox and for the list of installed mods, the longest frame of
+// a switch flipped in that list, of a tap on a map or on Mods while the file is still read, and the most memory that
+// the game takes. Beside one or three filler mods, or the large valid one, the longest frame while the mod editor's
+// open panel comes up, and while that large mod is opened for editing. Then what large saves cost: one of about 100 MB,
+// or of millions of empty texts, in a sandbox and on its Saves page, and five humans of the largest living mod saved
+// and spawned from it. Every frame is limited to 100 ms, and the memory to a gigabyte. Each measurement runs in a
+// process of its own, since a process keeps the most memory it ever took as its peak.
 
 #include "engine/core/worker.h"
 #include "engine/platform/desktop.h"
@@ -14,6 +18,7 @@
 #include "mods/editor/choosers.h"
 #include "mods/editor/mod_menu_global_settings.h"
 #include "mods/mod_loader.h"
+#include "playtest/hostile_files.h"
 #include "playtest/large_mods.h"
 #include "scenes.h"
 #include "shell/global_setting.h"
@@ -34,11 +39,11 @@ namespace {
 constexpr int kLargeMods = 8;
 constexpr std::size_t kFillerBytes = 100'000'000;
 constexpr double kMostMenuMilliseconds = 1000;
-constexpr double kMostFrameMilliseconds = 250;
+/// Longer, and the player sees the game stand still.
+constexpr double kMostFrameMilliseconds = 100;
 constexpr double kMostMapMilliseconds = 500;
 constexpr double kMostListMilliseconds = 1000;
 constexpr double kMostMegabytes = 1024;
-constexpr double kMostSwitchingFrameMilliseconds = 100;
 constexpr float kFrameSeconds = 1 / 60.f;
 constexpr float kMostLoadingSeconds = 60;
 
@@ -55,28 +60,68 @@ bool IsLoadingMods() {
     return loader && loader->IsLoading();
 }
 
-/// The argument of each benchmark: what is installed.
-enum Installed { kEightLarge, kFillerInPicture, kFillerInIcon, kOneLarge };
+/// The argument of each benchmark: what is installed. The order is that of the figures' names.
+enum Installed {
+    kEightLarge,
+    kFillerInPicture,
+    kFillerInIcon,
+    kLargeValid,     ///< 93 MB of pictures of 1024 x 1024.
+    kColliders,      ///< 90 MB of collider texts.
+    kManyEmptyTexts, ///< 35 MB.
+    kLongType,
+    kLongKey,
+};
+
+constexpr std::size_t kColliderBytes = 90'000'000;
+
+/// Writes the file of that name that `HostileMods` or `HostileSaves` makes.
+void WriteHostile(const std::vector<HostileFile>& files, std::string_view name, const Path& file) {
+    for (const HostileFile& hostile : files)
+        if (hostile.name == name) return hostile.write(file);
+    throw std::runtime_error(fmt::format("No such hostile file: {}", name));
+}
 
 class Mods {
 public:
     explicit Mods(const benchmark::State& state) {
-        const Path model = Path(JOVRA_TEST_DATA) / "Mods";
+        const Path models(JOVRA_TEST_DATA);
         const Path folder = data_.Root() / "Mods";
         std::filesystem::create_directories(folder);
-        const auto installed = static_cast<Installed>(state.range(0));
-        if (installed == kEightLarge || installed == kOneLarge)
-            WriteLargeLivingMods(model / "Robot.jovmod", folder, installed == kOneLarge ? 1 : kLargeMods);
-        else
-            WriteFillerMod(model / "Anvil.jovmod", folder / "Filler.jovmod", kFillerBytes,
-                           installed == kFillerInPicture ? Filler::PictureText : Filler::IconList);
+        switch (static_cast<Installed>(state.range(0))) {
+        case kEightLarge: WriteLargeLivingMods(models / "Mods/Robot.jovmod", folder, kLargeMods); break;
+        case kFillerInPicture:
+            WriteFillerMod(models / "Mods/Anvil.jovmod", folder / "Filler.jovmod", kFillerBytes, Filler::PictureText);
+            break;
+        case kFillerInIcon:
+            WriteFillerMod(models / "Mods/Anvil.jovmod", folder / "Filler.jovmod", kFillerBytes, Filler::IconList);
+            break;
+        case kLargeValid: WriteLargeValidMod(models / "Mods/Robot.jovmod", folder); break;
+        case kColliders:
+            WriteColliderFilledMod(models / "Mods/Robot.jovmod", folder / "Colliders.jovmod", kColliderBytes);
+            break;
+        case kManyEmptyTexts: WriteHostileMod(models, "ManyEmptyTexts.jovmod", folder); break;
+        case kLongType: WriteHostileMod(models, "LongType.jovmod", folder); break;
+        case kLongKey: WriteHostileMod(models, "LongKey.jovmod", folder); break;
+        }
     }
 
     const Path& Data() const { return data_.Root(); }
 
 private:
+    static void WriteHostileMod(const Path& models, std::string_view name, const Path& folder) {
+        WriteHostile(HostileMods(models), name, folder / name);
+    }
+
     TemporaryFolder data_;
 };
+
+/// Every large file, as a mod.
+void EachLargeFile(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("mods");
+    for (const Installed installed :
+         {kEightLarge, kFillerInPicture, kFillerInIcon, kLargeValid, kColliders, kManyEmptyTexts, kLongType, kLongKey})
+        bench->Arg(installed);
+}
 
 void WhatIsInstalled(benchmark::internal::Benchmark* bench) {
     bench->ArgName("mods");
@@ -154,18 +199,21 @@ void Loading(benchmark::State& state) {
     const Mods mods(state);
     std::vector<double> frames;
     std::vector<double> sandboxes;
+    double megabytes = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const auto [frame, sandbox] = InNewProcess<2>([&] {
+        const auto [frame, sandbox, peak] = InNewProcess<3>([&] {
             const Waits waits = WaitsOfMenuAndSandbox(mods.Data());
-            return std::array{waits.longestFrame, waits.sandbox};
+            return std::array{waits.longestFrame, waits.sandbox, PeakMegabytes()};
         });
         if (std::isnan(frame)) return state.SkipWithError("the game did not start, or its mods did not load");
         frames.push_back(frame);
         sandboxes.push_back(sandbox);
+        megabytes = std::max(megabytes, peak);
         state.SetIterationTime(frame);
     }
     ReportAtMost(state, "sandbox_ms", 1000 * Median(sandboxes), kMostMapMilliseconds);
     ReportAtMost(state, "longest_frame_ms", 1000 * Median(frames), kMostFrameMilliseconds);
+    ReportAtMost(state, "peak_mb", megabytes, kMostMegabytes);
 }
 
 /// From the tap on the button until the list is drawn.
@@ -215,7 +263,44 @@ void Switching(benchmark::State& state) {
         if (std::isnan(frames.back())) return state.SkipWithError("the game did not start, or its mods did not load");
         state.SetIterationTime(frames.back());
     }
-    ReportAtMost(state, "longest_frame_ms", 1000 * Median(frames), kMostSwitchingFrameMilliseconds);
+    ReportAtMost(state, "longest_frame_ms", 1000 * Median(frames), kMostFrameMilliseconds);
+}
+
+/// What the player taps while a large mod is still being read, with the frames going on beside the reading.
+enum Tapped { kMap, kModsButton };
+
+/// The longest frame from a tap on a map, or on Mods, in the main menu while the file is read, until it has been read
+/// and the mods have loaded, and for a while after. Not a number when the reading was over before the tap.
+void TapWhileReading(benchmark::State& state) {
+    const Mods mods(state);
+    const char* tapped = state.range(1) == kMap ? "Flatgrass" : "Mods";
+    std::vector<double> frames;
+    for ([[maybe_unused]] auto iteration : state) {
+        frames.push_back(InNewProcess([&] {
+            Playtest game({.folders = {.data = mods.Data()}, .renderer = true, .waitForWorkers = false});
+            if (!FileGate::Instance().IsBusy()) return std::nan("");
+            double longest = WallSecondsOf([&] { game.Tap(tapped); });
+            for (double waited = 0;
+                 (IsLoadingMods() || FileGate::Instance().IsBusy()) && waited < kMostLoadingSeconds;) {
+                const double frame = WallSecondsOf([&] { game.Frames(1); });
+                longest = std::max(longest, frame);
+                waited += frame;
+            }
+            if (IsLoadingMods() || FileGate::Instance().IsBusy()) return std::nan("");
+            for (int frame = 0; frame < 60; ++frame)
+                longest = std::max(longest, WallSecondsOf([&] { game.Frames(1); }));
+            return longest;
+        }));
+        if (std::isnan(frames.back())) return state.SkipWithError("the file was read before the tap, or never");
+        state.SetIterationTime(frames.back());
+    }
+    ReportAtMost(state, "longest_frame_ms", 1000 * Median(frames), kMostFrameMilliseconds);
+}
+
+void WhatIsReadAndTapped(benchmark::internal::Benchmark* bench) {
+    bench->ArgNames({"mods", "tap"});
+    for (const Installed installed : {kFillerInPicture, kLargeValid})
+        for (const Tapped tapped : {kMap, kModsButton}) bench->Args({installed, tapped});
 }
 
 /// The second argument is whether the player goes on into a sandbox and spawns two of a mod that loaded, if any.
@@ -251,16 +336,38 @@ void WhatIsInstalledAndWhere(benchmark::internal::Benchmark* bench) {
         for (const int sandbox : {0, 1}) bench->Args({installed, sandbox});
 }
 
-constexpr double kMostSaveFrameMilliseconds = 100;
 constexpr const char* kLargeSave = "Large";
 constexpr int kSavedHumans = 5;
 
-/// A save of a few machines grown to about `kFillerBytes` by a key that no reader knows, which it holds first, so that
-/// the whole file has to be parsed before anything of it can be used.
-void WriteFillerSave(const Path& folder) {
-    const std::string model = ReadText(Path(JOVRA_TEST_DATA) / "Saves" / "Machines.jovsave").value();
-    std::ofstream file(folder / (std::string(kLargeSave) + kSaveExtension), std::ios::binary);
-    file << R"({"filler":")" << std::string(kFillerBytes, '0') << R"(",)" << model.substr(1);
+/// The argument of the benchmarks of saves: what lies in the drawer.
+enum SaveInstalled {
+    kFillerSave,     ///< A save of a few machines grown to about `kFillerBytes` by a key that no reader knows.
+    kEmptyTextsSave, ///< 35 MB, which is refused.
+};
+
+class LargeSave {
+public:
+    explicit LargeSave(const benchmark::State& state) {
+        const Path models(JOVRA_TEST_DATA);
+        std::filesystem::create_directories(data_.Root() / "Saves");
+        const Path file = data_.Root() / "Saves" / (std::string(kLargeSave) + kSaveExtension);
+        if (state.range(0) == kFillerSave)
+            WriteHostile(HostileSaves(models), "Padded.jovsave", file);
+        else
+            WriteHostile(HostileSaves(models), "ManyEmptyTexts.jovsave", file);
+    }
+
+    const Path& Data() const { return data_.Root(); }
+    /// Whether its button can be dragged out: a refused save's cannot.
+    static bool IsUsable(const benchmark::State& state) { return state.range(0) == kFillerSave; }
+
+private:
+    TemporaryFolder data_;
+};
+
+void EachLargeSave(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("save");
+    for (const SaveInstalled save : {kFillerSave, kEmptyTextsSave}) bench->Arg(save);
 }
 
 /// Times each frame of `frames`, drawn, and returns the longest.
@@ -276,16 +383,15 @@ double LongestOf(Playtest& game, int frames) {
 
 /// In milliseconds, with the large save installed, played as the game plays: frames go on while files are read. The
 /// sandbox's first two frames, in which it is built and drawn, then the longest frame of opening it, of opening the
-/// Saves page, and of a drag from the save's button once it has been read. A tap, and the beginning and the end of a
-/// drag, each take two frames, which are timed together.
+/// Saves page until the save has been read, and of a drag from the save's button then, when it is usable. A tap, and
+/// the beginning and the end of a drag, each take two frames, which are timed together.
 void LargeSaveFrames(benchmark::State& state) {
-    const TemporaryFolder data;
-    std::filesystem::create_directories(data.Root() / "Saves");
-    WriteFillerSave(data.Root() / "Saves");
+    const LargeSave save(state);
+    const bool draggable = LargeSave::IsUsable(state);
     std::vector<double> builds, openings, pages, drags;
     for ([[maybe_unused]] auto iteration : state) {
         const auto [build, opening, page, drag] = InNewProcess<4>([&] {
-            Playtest game({.folders = {.data = data.Root()}, .renderer = true, .waitForWorkers = false});
+            Playtest game({.folders = {.data = save.Data()}, .renderer = true, .waitForWorkers = false});
             game.DrawCalls();
             ScenesTransitionVariables::mapName = "Flatgrass";
             LoadScene(scenes::Sandbox);
@@ -294,16 +400,18 @@ void LargeSaveFrames(benchmark::State& state) {
                 game.DrawCalls();
             });
             const double opened = LongestOf(game, 30);
-            const double paged = WallSecondsOf([&] {
+            double paged = WallSecondsOf([&] {
                 game.Tap("Saves");
                 game.DrawCalls();
             });
             // Frames of the virtual clock pass far faster than the reading does.
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-            while (FileGate::Instance().IsBusy() && std::chrono::steady_clock::now() < deadline) game.Frames(1);
+            while (FileGate::Instance().IsBusy() && std::chrono::steady_clock::now() < deadline)
+                paged = std::max(paged, LongestOf(game, 1));
             if (FileGate::Instance().IsBusy())
                 return std::array{std::nan(""), std::nan(""), std::nan(""), std::nan("")};
-            game.Frames(2);
+            paged = std::max(paged, LongestOf(game, 2));
+            if (!draggable) return std::array{1000 * built, 1000 * opened, 1000 * paged, 0.};
             const Vec2 below = game.PixelOf(kLargeSave);
             double dragged = WallSecondsOf([&] {
                 game.Down(0, Pixels{below});
@@ -329,23 +437,22 @@ void LargeSaveFrames(benchmark::State& state) {
         state.SetIterationTime(opening / 1000);
     }
     ReportAtMost(state, "sandbox_ms", Median(builds), kMostMapMilliseconds);
-    ReportAtMost(state, "sandbox_frame_ms", Median(openings), kMostSaveFrameMilliseconds);
-    ReportAtMost(state, "saves_page_ms", Median(pages), kMostSaveFrameMilliseconds);
-    ReportAtMost(state, "drag_frame_ms", Median(drags), kMostSaveFrameMilliseconds);
+    ReportAtMost(state, "sandbox_frame_ms", Median(openings), kMostFrameMilliseconds);
+    ReportAtMost(state, "saves_page_frame_ms", Median(pages), kMostFrameMilliseconds);
+    if (draggable) ReportAtMost(state, "drag_frame_ms", Median(drags), kMostFrameMilliseconds);
 }
 
-/// The most memory with the large save installed, read, dragged out and spawned.
+/// The most memory with the large save installed, read, and dragged out and spawned when it is usable.
 void LargeSavePeak(benchmark::State& state) {
-    const TemporaryFolder data;
-    std::filesystem::create_directories(data.Root() / "Saves");
-    WriteFillerSave(data.Root() / "Saves");
+    const LargeSave save(state);
+    const bool draggable = LargeSave::IsUsable(state);
     double megabytes = 0;
     for ([[maybe_unused]] auto iteration : state) {
         megabytes = InNewProcess([&] {
-            Playtest game({.folders = {.data = data.Root()}, .renderer = true});
+            Playtest game({.folders = {.data = save.Data()}, .renderer = true});
             game.Scene(scenes::Sandbox, "Flatgrass");
             game.Tap("Saves");
-            game.Drag(kLargeSave, Vec2(150, 3));
+            if (draggable) game.Drag(kLargeSave, Vec2(150, 3));
             game.Wait(1);
             game.DrawCalls();
             return PeakMegabytes();
@@ -398,7 +505,6 @@ void SavedLivingHumans(benchmark::State& state) {
 enum BesideTheEditor { kOneFiller, kThreeFillers, kOneLargeValid };
 
 constexpr int kFillersOfThree = 3;
-constexpr double kMostEditorFrameMilliseconds = 100;
 /// After it looks done, the frames go on for this long: the first drawing of new pictures comes after their reading.
 constexpr float kSettlingSeconds = 1;
 
@@ -410,8 +516,7 @@ public:
         std::filesystem::create_directories(folder);
         const auto beside = static_cast<BesideTheEditor>(state.range(0));
         if (beside == kOneLargeValid) {
-            WriteLargeLivingMods(model / "Robot.jovmod", folder, 1);
-            PadPictures(folder / "Large0.jovmod");
+            WriteLargeValidMod(model / "Robot.jovmod", folder);
             return;
         }
         for (int i = 0; i < (beside == kOneFiller ? 1 : kFillersOfThree); ++i)
@@ -422,21 +527,6 @@ public:
     const Path& Data() const { return data_.Root(); }
 
 private:
-    /// Grows each picture's text with zero bytes after its PNG, where it still decodes, until the file is as large as
-    /// 42 pictures of 1024 x 1024 that do not compress make one. The bands alone make a file of well under a megabyte.
-    static void PadPictures(const Path& file) {
-        constexpr std::size_t kLargeFileBytes = 93'000'000;
-        ModObjectN mod = ReadRecord<ModObjectN>(file).value();
-        std::vector<std::string*> texts;
-        for (ModPart& part : mod.parts) texts.push_back(&part.mainTexture);
-        for (std::string& text : mod.modHuman.at(0).secondTextures) texts.push_back(&text);
-        for (std::string& text : mod.modHuman.at(0).thirdTextures) texts.push_back(&text);
-        for (std::string* text : texts)
-            if (text->size() < kLargeFileBytes / texts.size())
-                text->append((kLargeFileBytes / texts.size() - text->size()) & ~std::size_t{1}, 'A');
-        if (!WriteRecord(file, mod)) throw std::runtime_error("The large mod cannot be written");
-    }
-
     TemporaryFolder data_;
 };
 
@@ -492,7 +582,7 @@ void EditorOpenPanel(benchmark::State& state) {
         megabytes = std::max(megabytes, peak);
         state.SetIterationTime(frame);
     }
-    ReportAtMost(state, "longest_frame_ms", 1000 * Median(frames), kMostEditorFrameMilliseconds);
+    ReportAtMost(state, "longest_frame_ms", 1000 * Median(frames), kMostFrameMilliseconds);
     ReportAtMost(state, "peak_mb", megabytes, kMostMegabytes);
 }
 
@@ -525,17 +615,23 @@ void EditorOpenMod(benchmark::State& state) {
         megabytes = std::max(megabytes, peak);
         state.SetIterationTime(frame);
     }
-    ReportAtMost(state, "longest_frame_ms", 1000 * Median(frames), kMostEditorFrameMilliseconds);
+    ReportAtMost(state, "longest_frame_ms", 1000 * Median(frames), kMostFrameMilliseconds);
     ReportAtMost(state, "peak_mb", megabytes, kMostMegabytes);
 }
 
 BENCHMARK(Menu)->Apply(WhatIsInstalled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Loading)->Apply(WhatIsInstalled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ModsList)->Apply(WhatIsInstalled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Switching)->Arg(kOneLarge)->ArgName("mods")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Loading)->Apply(EachLargeFile)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ModsList)
+    ->Apply(WhatIsInstalled)
+    ->Arg(kLargeValid)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Switching)->Arg(kLargeValid)->ArgName("mods")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TapWhileReading)->Apply(WhatIsReadAndTapped)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Peak)->Apply(WhatIsInstalledAndWhere)->Iterations(1)->UseManualTime();
-BENCHMARK(LargeSaveFrames)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(LargeSavePeak)->Iterations(1)->UseManualTime();
+BENCHMARK(LargeSaveFrames)->Apply(EachLargeSave)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LargeSavePeak)->Apply(EachLargeSave)->Iterations(1)->UseManualTime();
 BENCHMARK(SavedLivingHumans)->Iterations(1)->UseManualTime();
 BENCHMARK(EditorOpenPanel)->Apply(EditorArguments)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(EditorOpenMod)

@@ -106,9 +106,9 @@ std::vector<HostileFile> HostileSaves(const Path& models) {
     add("EntriesNotObjects.jovsave", "objects that are numbers", [](Json& save) {
         save["saveObjectContainers"] = {1, 2, 3};
     });
-    add(
-        "Padded.jovsave", "100 MB of text under a key that no save has",
-        [](Json& save) { save["padding"] = std::string(100'000'000, 'p'); }, true);
+    files.push_back(
+        {"Padded.jovsave", "100 MB of text under a key that no save has, before all else",
+         [models](const Path& file) { WriteFillerSave(models / "Saves/Machines.jovsave", file, 100'000'000); }, true});
     files.push_back({"ModInSaves.jovsave", "a mod where a save should be",
                      [mod = Model(models / "Mods/Anvil.jovmod")](const Path& file) { Write(file, mod); }});
     return files;

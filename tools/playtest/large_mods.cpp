@@ -75,4 +75,48 @@ void WriteFillerMod(const Path& model, const Path& file, std::size_t bytes, Fill
     if (!WriteRecord(file, mod)) throw std::runtime_error("The filler mod cannot be written");
 }
 
+Path WriteLargeValidMod(const Path& model, const Path& folder, std::size_t bytes) {
+    WriteLargeLivingMods(model, folder, 1);
+    const Path file = folder / (std::string("Large0") + kModExtension);
+    ModObjectN mod = ReadRecord<ModObjectN>(file).value();
+    std::vector<std::string*> texts;
+    for (ModPart& part : mod.parts) texts.push_back(&part.mainTexture);
+    for (std::string& text : mod.modHuman.at(0).secondTextures) texts.push_back(&text);
+    for (std::string& text : mod.modHuman.at(0).thirdTextures) texts.push_back(&text);
+    for (std::string* text : texts)
+        if (text->size() < bytes / texts.size())
+            text->append((bytes / texts.size() - text->size()) & ~std::size_t{1}, 'A');
+    if (!WriteRecord(file, mod)) throw std::runtime_error("The large mod cannot be written");
+    return file;
+}
+
+void WriteColliderFilledMod(const Path& model, const Path& file, std::size_t bytes) {
+    // Well under the longest text that a collider's reader takes; a list of them is shorter than its longest list too.
+    constexpr std::size_t kNoteBytes = 4000;
+    constexpr std::size_t kWrittenNoteBytes = kNoteBytes + 5; // Its escaped quotes and a comma.
+    ModObjectN mod = ReadRecord<ModObjectN>(model).value();
+    std::size_t texts = 0;
+    for (const ModPart& part : mod.parts) texts += part.collidersJson.size();
+    if (texts == 0) throw std::runtime_error("The model has no colliders to fill");
+    const std::size_t size = ToJson(mod).size();
+    const std::size_t notes = (bytes > size ? bytes - size : 0) / texts / kWrittenNoteBytes;
+    int kept = 0;
+    for (ModPart& part : mod.parts)
+        for (std::string& text : part.collidersJson) {
+            // Each text differs from the others, so that none is read only once for several.
+            std::string list = fmt::format(R"({{"note{}":[)", ++kept);
+            for (std::size_t note = 0; note < notes; ++note)
+                list += (note == 0 ? "\"" : ",\"") + std::string(kNoteBytes, 'n') + '"';
+            text = list + "]," + text.substr(1);
+        }
+    if (!WriteRecord(file, mod)) throw std::runtime_error("The collider mod cannot be written");
+}
+
+void WriteFillerSave(const Path& model, const Path& file, std::size_t bytes) {
+    const std::optional<std::string> text = ReadText(model);
+    if (!text) throw std::runtime_error("No model save: " + model.string());
+    const std::string filler = R"({"filler":")" + std::string(bytes, '0') + R"(",)";
+    if (!WriteText(file, filler + text->substr(1))) throw std::runtime_error("The filler save cannot be written");
+}
+
 } // namespace jovra

@@ -21,4 +21,18 @@ enum class Filler {
 /// its pictures' sizes, so that its pictures count for no more memory than the model's.
 void WriteFillerMod(const Path& model, const Path& file, std::size_t bytes, Filler filler);
 
+/// Writes one large living mod into `folder`, as `WriteLargeLivingMods` does, and grows each of its pictures' texts
+/// with zero bytes after the PNG, where it still decodes, until the file is about `bytes`. Its default is what 42
+/// pictures of 1024 x 1024 that do not compress make; the bands alone make a file of well under a megabyte. Returns the
+/// file.
+Path WriteLargeValidMod(const Path& model, const Path& folder, std::size_t bytes = 93'000'000);
+
+/// Writes the living mod in the file `model` to `file`, grown to about `bytes` by a key that no collider has, in each
+/// of its parts' collider texts: a list of texts, each within what a collider's reader takes. The mod stays usable.
+void WriteColliderFilledMod(const Path& model, const Path& file, std::size_t bytes);
+
+/// Writes the save in the file `model` to `file`, grown to about `bytes` by a key that no reader knows, which it holds
+/// first, so that the whole file has to be parsed before anything of it can be used.
+void WriteFillerSave(const Path& model, const Path& file, std::size_t bytes);
+
 } // namespace jovra
