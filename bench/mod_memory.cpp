@@ -16,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "measuring.h"
 #include "mods/editor/choosers.h"
+#include "mods/editor/installed_mods.h"
 #include "mods/editor/mod_menu_global_settings.h"
 #include "mods/mod_loader.h"
 #include "playtest/hostile_files.h"
@@ -46,6 +47,8 @@ constexpr double kMostListMilliseconds = 1000;
 constexpr double kMostMegabytes = 1024;
 constexpr float kFrameSeconds = 1 / 60.f;
 constexpr float kMostLoadingSeconds = 60;
+/// After it looks done, the frames go on for this long: the first drawing of new pictures comes after their reading.
+constexpr float kSettlingSeconds = 1;
 
 /// The most resident memory that this process has had, in megabytes.
 double PeakMegabytes() {
@@ -70,6 +73,7 @@ enum Installed {
     kManyEmptyTexts, ///< 35 MB.
     kLongType,
     kLongKey,
+    kTooLarge, ///< Over 128 MiB, which is refused unread.
 };
 
 constexpr std::size_t kColliderBytes = 90'000'000;
@@ -102,6 +106,7 @@ public:
         case kManyEmptyTexts: WriteHostileMod(models, "ManyEmptyTexts.jovmod", folder); break;
         case kLongType: WriteHostileMod(models, "LongType.jovmod", folder); break;
         case kLongKey: WriteHostileMod(models, "LongKey.jovmod", folder); break;
+        case kTooLarge: WriteHostileMod(models, "TooLarge.jovmod", folder); break;
         }
     }
 
@@ -118,8 +123,16 @@ private:
 /// Every large file, as a mod.
 void EachLargeFile(benchmark::internal::Benchmark* bench) {
     bench->ArgName("mods");
+    for (const Installed installed : {kEightLarge, kFillerInPicture, kFillerInIcon, kLargeValid, kColliders,
+                                      kManyEmptyTexts, kLongType, kLongKey, kTooLarge})
+        bench->Arg(installed);
+}
+
+/// The large files that make a card of their own in the list of installed mods, each alone there.
+void EachLargeCard(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("mods");
     for (const Installed installed :
-         {kEightLarge, kFillerInPicture, kFillerInIcon, kLargeValid, kColliders, kManyEmptyTexts, kLongType, kLongKey})
+         {kFillerInPicture, kFillerInIcon, kLargeValid, kColliders, kManyEmptyTexts, kLongType, kLongKey, kTooLarge})
         bench->Arg(installed);
 }
 
@@ -236,65 +249,130 @@ void ModsList(benchmark::State& state) {
     ReportAtMost(state, "median_ms", 1000 * Median(seconds), kMostListMilliseconds);
 }
 
-/// The longest frame from the tap that opens the list, through a flip of the switch of its one large mod, until the
-/// file is written again, with the frames going on beside the work as in the game. A tap is four frames, timed
-/// together.
+/// The seconds of one frame of `game`, drawn to the end, as in `FrameSeconds`.
+double DrawnFrameSeconds(Playtest& game) {
+    return WallSecondsOf([&] {
+        game.Frames(1);
+        game.DrawCalls();
+    });
+}
+
+/// The longest frame from the tap that opens the list until each card has been read and some while after, then of a
+/// flip of the switch of its one large mod until its file is written again, with the frames going on beside the work
+/// as in the game; and the most memory. The beginning and the end of a tap each take two frames, which are timed
+/// together. The switch of a refused mod is fixed, and its tap is timed all the same.
 void Switching(benchmark::State& state) {
     const Mods mods(state);
-    std::vector<double> frames;
+    std::vector<double> lists;
+    std::vector<double> switches;
+    double megabytes = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        frames.push_back(InNewProcess([&] {
+        const auto [list, flip, peak] = InNewProcess<3>([&] {
             Playtest game({.folders = {.data = mods.Data()}, .renderer = true, .waitForWorkers = false});
-            // The virtual clock runs far ahead of the work beside the frames.
-            for (double waited = 0; IsLoadingMods() && waited < kMostLoadingSeconds;)
-                waited += WallSecondsOf([&] { game.Frames(1); });
-            if (IsLoadingMods()) return std::nan("");
-            game.DrawCalls();
-            double longest = WallSecondsOf([&] { game.Tap("Mods"); });
-            const auto settle = [&] {
-                for (int frame = 0; frame < 10 * 60; ++frame)
-                    longest = std::max(longest, WallSecondsOf([&] { game.Frames(1); }));
+            const auto busy = [] {
+                const auto saving = std::ranges::any_of(FindAll<ModButtonLinks>(), &ModButtonLinks::IsSaving);
+                return IsLoadingMods() || FileGate::Instance().IsBusy() || saving;
             };
-            settle();
-            longest = std::max(longest, WallSecondsOf([&] { game.Tap("Active"); }));
-            settle();
-            return longest;
-        }));
-        if (std::isnan(frames.back())) return state.SkipWithError("the game did not start, or its mods did not load");
-        state.SetIterationTime(frames.back());
+            // The virtual clock runs far ahead of the work beside the frames.
+            for (double waited = 0; busy() && waited < kMostLoadingSeconds;)
+                waited += WallSecondsOf([&] { game.Frames(1); });
+            if (busy()) return std::array{std::nan(""), std::nan(""), std::nan("")};
+            game.DrawCalls();
+            // Until the work that it started is over, and for a while after.
+            const auto longestFrom = [&](double longest) {
+                for (double waited = 0; busy() && waited < kMostLoadingSeconds;) {
+                    const double frame = DrawnFrameSeconds(game);
+                    longest = std::max(longest, frame);
+                    waited += frame;
+                }
+                for (int settling = static_cast<int>(kSettlingSeconds / kFrameSeconds); settling > 0; --settling)
+                    longest = std::max(longest, DrawnFrameSeconds(game));
+                return longest;
+            };
+            const auto tapped = [&](const char* place) {
+                const Vec2 pixel = game.PixelOf(place);
+                const double down = WallSecondsOf([&] {
+                    game.Down(0, Pixels{pixel});
+                    game.DrawCalls();
+                });
+                return std::max(down, WallSecondsOf([&] {
+                                    game.Up(0);
+                                    game.DrawCalls();
+                                }));
+            };
+            const double listed = longestFrom(tapped("Mods"));
+            const Ref<ModButtonLinks> card = FindFirst<ModButtonLinks>();
+            const bool wasOn = card && card->toggle->IsOn();
+            const double flipped = longestFrom(tapped("Active"));
+            // The switch of a usable mod has to have been flipped and written.
+            if (!card || (!card->isRefused && card->toggle->IsOn() == wasOn))
+                return std::array{std::nan(""), std::nan(""), std::nan("")};
+            return std::array{listed, flipped, PeakMegabytes()};
+        });
+        if (std::isnan(list)) return state.SkipWithError("the game did not start, or the switch did not flip");
+        lists.push_back(list);
+        switches.push_back(flip);
+        megabytes = std::max(megabytes, peak);
+        state.SetIterationTime(std::max(list, flip));
     }
-    ReportAtMost(state, "longest_frame_ms", 1000 * Median(frames), kMostFrameMilliseconds);
+    ReportAtMost(state, "list_frame_ms", 1000 * Median(lists), kMostFrameMilliseconds);
+    ReportAtMost(state, "switch_frame_ms", 1000 * Median(switches), kMostFrameMilliseconds);
+    ReportAtMost(state, "peak_mb", megabytes, kMostMegabytes);
 }
 
 /// What the player taps while a large mod is still being read, with the frames going on beside the reading.
 enum Tapped { kMap, kModsButton };
 
 /// The longest frame from a tap on a map, or on Mods, in the main menu while the file is read, until it has been read
-/// and the mods have loaded, and for a while after. Not a number when the reading was over before the tap.
+/// and the mods have loaded, and for a while after; and of a map, the wait from its transition to it drawn, which is
+/// no frame of these. The beginning and the end of the tap each take two frames, which are timed together. Not numbers
+/// when the reading was over before the tap.
 void TapWhileReading(benchmark::State& state) {
     const Mods mods(state);
-    const char* tapped = state.range(1) == kMap ? "Flatgrass" : "Mods";
+    const bool isMap = state.range(1) == kMap;
     std::vector<double> frames;
+    std::vector<double> maps;
     for ([[maybe_unused]] auto iteration : state) {
-        frames.push_back(InNewProcess([&] {
+        const auto [frame, map] = InNewProcess<2>([&] {
             Playtest game({.folders = {.data = mods.Data()}, .renderer = true, .waitForWorkers = false});
-            if (!FileGate::Instance().IsBusy()) return std::nan("");
-            double longest = WallSecondsOf([&] { game.Tap(tapped); });
-            for (double waited = 0;
-                 (IsLoadingMods() || FileGate::Instance().IsBusy()) && waited < kMostLoadingSeconds;) {
-                const double frame = WallSecondsOf([&] { game.Frames(1); });
-                longest = std::max(longest, frame);
-                waited += frame;
-            }
-            if (IsLoadingMods() || FileGate::Instance().IsBusy()) return std::nan("");
-            for (int frame = 0; frame < 60; ++frame)
-                longest = std::max(longest, WallSecondsOf([&] { game.Frames(1); }));
-            return longest;
-        }));
-        if (std::isnan(frames.back())) return state.SkipWithError("the file was read before the tap, or never");
-        state.SetIterationTime(frames.back());
+            if (!FileGate::Instance().IsBusy()) return std::array{std::nan(""), std::nan("")};
+            double longest = 0;
+            double built = 0;
+            int building = 0;
+            std::string scene = World::Current().SceneName();
+            const auto timed = [&](const std::function<void()>& work) {
+                const double seconds = WallSecondsOf(work);
+                // The frame that changes the scene builds the new one, and the next draws it first.
+                if (World::Current().SceneName() != scene) {
+                    scene = World::Current().SceneName();
+                    building = 2;
+                }
+                if (building > 0) {
+                    --building;
+                    built += seconds;
+                } else {
+                    longest = std::max(longest, seconds);
+                }
+                return seconds;
+            };
+            const Vec2 button = game.PixelOf(isMap ? "Flatgrass" : "Mods");
+            timed([&] { game.Down(0, Pixels{button}); });
+            timed([&] { game.Up(0); });
+            const auto reading = [] { return IsLoadingMods() || FileGate::Instance().IsBusy(); };
+            for (double waited = 0; reading() && waited < kMostLoadingSeconds;)
+                waited += timed([&] { game.Frames(1); });
+            if (reading()) return std::array{std::nan(""), std::nan("")};
+            for (int settling = static_cast<int>(kSettlingSeconds / kFrameSeconds); settling > 0; --settling)
+                timed([&] { game.Frames(1); });
+            return std::array{longest, built};
+        });
+        if (std::isnan(frame)) return state.SkipWithError("the file was read before the tap, or never");
+        frames.push_back(frame);
+        maps.push_back(map);
+        state.SetIterationTime(frame);
     }
     ReportAtMost(state, "longest_frame_ms", 1000 * Median(frames), kMostFrameMilliseconds);
+    if (isMap) ReportAtMost(state, "map_ms", 1000 * Median(maps), kMostMapMilliseconds);
 }
 
 void WhatIsReadAndTapped(benchmark::internal::Benchmark* bench) {
@@ -505,8 +583,6 @@ void SavedLivingHumans(benchmark::State& state) {
 enum BesideTheEditor { kOneFiller, kThreeFillers, kOneLargeValid };
 
 constexpr int kFillersOfThree = 3;
-/// After it looks done, the frames go on for this long: the first drawing of new pictures comes after their reading.
-constexpr float kSettlingSeconds = 1;
 
 class EditorMods {
 public:
@@ -627,7 +703,7 @@ BENCHMARK(ModsList)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(Switching)->Arg(kLargeValid)->ArgName("mods")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Switching)->Apply(EachLargeCard)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(TapWhileReading)->Apply(WhatIsReadAndTapped)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Peak)->Apply(WhatIsInstalledAndWhere)->Iterations(1)->UseManualTime();
 BENCHMARK(LargeSaveFrames)->Apply(EachLargeSave)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
