@@ -107,7 +107,7 @@ std::vector<HostileFile> HostileSaves(const Path& models) {
         save["saveObjectContainers"] = {1, 2, 3};
     });
     files.push_back(
-        {"Padded.jovsave", "100 MB of text under a key that no save has, before all else",
+        {"Padded.jovsave", "100 MB of texts under a key that no save has, before all else",
          [models](const Path& file) { WriteFillerSave(models / "Saves/Machines.jovsave", file, 100'000'000); }, true});
     files.push_back({"ModInSaves.jovsave", "a mod where a save should be",
                      [mod = Model(models / "Mods/Anvil.jovmod")](const Path& file) { Write(file, mod); }});

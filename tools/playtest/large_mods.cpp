@@ -115,7 +115,12 @@ void WriteColliderFilledMod(const Path& model, const Path& file, std::size_t byt
 void WriteFillerSave(const Path& model, const Path& file, std::size_t bytes) {
     const std::optional<std::string> text = ReadText(model);
     if (!text) throw std::runtime_error("No model save: " + model.string());
-    const std::string filler = R"({"filler":")" + std::string(bytes, '0') + R"(",)";
+    // Texts as long as a large picture's, as a save's skins hold: one text of all of it takes more than a reading may.
+    constexpr std::size_t kTextBytes = 1'000'000;
+    std::string filler = R"({"filler":[)";
+    for (std::size_t written = 0; written < bytes; written += kTextBytes)
+        filler += (written == 0 ? "\"" : ",\"") + std::string(std::min(kTextBytes, bytes - written), '0') + '"';
+    filler += "],";
     if (!WriteText(file, filler + text->substr(1))) throw std::runtime_error("The filler save cannot be written");
 }
 

@@ -32,7 +32,8 @@ Path WriteLargeValidMod(const Path& model, const Path& folder, std::size_t bytes
 void WriteColliderFilledMod(const Path& model, const Path& file, std::size_t bytes);
 
 /// Writes the save in the file `model` to `file`, grown to about `bytes` by a key that no reader knows, which it holds
-/// first, so that the whole file has to be parsed before anything of it can be used.
+/// first, so that the whole file has to be parsed before anything of it can be used. Its value is a list of texts,
+/// each as long as a large picture's, so that the save stays usable.
 void WriteFillerSave(const Path& model, const Path& file, std::size_t bytes);
 
 } // namespace jovra
