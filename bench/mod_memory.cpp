@@ -325,23 +325,31 @@ enum Tapped { kMap, kModsButton };
 
 /// The longest frame from a tap on a map, or on Mods, in the main menu while the file is read, until it has been read
 /// and the mods have loaded, and for a while after; and of a map, the wait from its transition to it drawn, which is
-/// no frame of these. The beginning and the end of the tap each take two frames, which are timed together. Not numbers
-/// when the reading was over before the tap.
+/// no frame of these; and the most memory. The beginning and the end of the tap each take two frames, which are timed
+/// together. Not numbers when the reading was over before the tap.
 void TapWhileReading(benchmark::State& state) {
     const Mods mods(state);
     const bool isMap = state.range(1) == kMap;
     std::vector<double> frames;
     std::vector<double> maps;
+    double megabytes = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const auto [frame, map] = InNewProcess<2>([&] {
+        const auto [frame, map, peak] = InNewProcess<3>([&] {
+            const std::array unread{std::nan(""), std::nan(""), std::nan("")};
             Playtest game({.folders = {.data = mods.Data()}, .renderer = true, .waitForWorkers = false});
-            if (!FileGate::Instance().IsBusy()) return std::array{std::nan(""), std::nan("")};
+            // The player sees the menu before tapping in it.
+            game.DrawCalls();
+            if (!FileGate::Instance().IsBusy()) return unread;
             double longest = 0;
             double built = 0;
             int building = 0;
             std::string scene = World::Current().SceneName();
+            // Each frame is drawn to the end, as in `FrameSeconds`.
             const auto timed = [&](const std::function<void()>& work) {
-                const double seconds = WallSecondsOf(work);
+                const double seconds = WallSecondsOf([&] {
+                    work();
+                    game.DrawCalls();
+                });
                 // The frame that changes the scene builds the new one, and the next draws it first.
                 if (World::Current().SceneName() != scene) {
                     scene = World::Current().SceneName();
@@ -361,18 +369,20 @@ void TapWhileReading(benchmark::State& state) {
             const auto reading = [] { return IsLoadingMods() || FileGate::Instance().IsBusy(); };
             for (double waited = 0; reading() && waited < kMostLoadingSeconds;)
                 waited += timed([&] { game.Frames(1); });
-            if (reading()) return std::array{std::nan(""), std::nan("")};
+            if (reading()) return unread;
             for (int settling = static_cast<int>(kSettlingSeconds / kFrameSeconds); settling > 0; --settling)
                 timed([&] { game.Frames(1); });
-            return std::array{longest, built};
+            return std::array{longest, built, PeakMegabytes()};
         });
         if (std::isnan(frame)) return state.SkipWithError("the file was read before the tap, or never");
         frames.push_back(frame);
         maps.push_back(map);
+        megabytes = std::max(megabytes, peak);
         state.SetIterationTime(frame);
     }
     ReportAtMost(state, "longest_frame_ms", 1000 * Median(frames), kMostFrameMilliseconds);
     if (isMap) ReportAtMost(state, "map_ms", 1000 * Median(maps), kMostMapMilliseconds);
+    ReportAtMost(state, "peak_mb", megabytes, kMostMegabytes);
 }
 
 void WhatIsReadAndTapped(benchmark::internal::Benchmark* bench) {
