@@ -153,6 +153,21 @@ TEST_F(Drawing, MoreTexturesThanTheAtlasHoldsAreAllDrawn) {
     EXPECT_EQ(renderer.Stats().textureUploads, 0) << "the atlas has grown to hold them";
 }
 
+TEST_F(Drawing, ALargePictureDrawnFarSmallerShowsTheAverageOfItsTexels) {
+    for (const Vec2i& size : {Vec2i(1024), Vec2i(1000, 600)}) {
+        const auto checks = std::make_shared<Texture>(size.x, size.y);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) checks->SetPixel(x, y, (x + y) % 2 == 0 ? kRed : kBlue);
+        // Not a whole number of texels to a pixel, so that a sample of the full picture falls between two of them.
+        SpriteRenderer& sprite = Show(NewObject("Checks"), checks, 1.f / 997);
+        Shoot();
+        for (const Vec2& at : {Vec2(0), Vec2(-0.3f, -0.15f), Vec2(0.3f, 0.15f)})
+            EXPECT_TRUE(Shows(At(at.x, at.y), {0.5f, 0, 0.5f, 1}, 0.05f))
+                << size.x << " x " << size.y << " at " << at.x;
+        sprite.Owner().SetActive(false);
+    }
+}
+
 TEST_F(Drawing, LargeTexturesAreUploadedOverFramesWithinTheBudgetAndNothingWaitsBehindThem) {
     constexpr int kSide = 1024;
     constexpr std::int64_t kBytes = std::int64_t{kSide} * kSide * 4;

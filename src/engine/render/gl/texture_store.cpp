@@ -54,9 +54,11 @@ std::optional<Placement> TextureStore::Place(const Texture& texture, Sampling sa
     if (entry.lastFrame != frame_ && inAtlas) atlasTexelsThisFrame_ += size.x * size.y;
     entry.lastFrame = frame_;
     if (entry.revision != texture.Revision() && MayUpload(texture, entry)) Upload(texture, entry);
-    // A camera's target changes without a new revision, so mipmaps would lag behind it.
-    if (sampling == Sampling::Image && entry.ownImage && !entry.isTarget && entry.mipmapRevision != entry.revision) {
-        entry.ownImage->BuildMipmaps();
+    // A camera's target changes without a new revision, so mipmaps would lag behind it. The mipmaps of a changed
+    // texture that waits are left as they are, to match the picture that it shows.
+    if (sampling == Sampling::Image && entry.ownImage && !entry.isTarget && entry.mipmapRevision != entry.revision &&
+        entry.revision == texture.Revision()) {
+        entry.ownImage->BuildMipmaps(Premultiplied(texture));
         entry.mipmapRevision = entry.revision;
     }
     return entry.placement;
@@ -158,15 +160,24 @@ void TextureStore::Reserve() {
     claims_.clear();
 }
 
+// Kept for the mipmaps that follow the upload of the same pixels.
+const Rgba8* TextureStore::Premultiplied(const Texture& texture) {
+    const std::pair present{texture.Id(), texture.Revision()};
+    if (premultipliedOf_ != present) {
+        premultiplied_.resize(texture.Texels().size());
+        std::transform(texture.Texels().begin(), texture.Texels().end(), premultiplied_.begin(), Premultiply);
+        premultipliedOf_ = present;
+    }
+    return premultiplied_.data();
+}
+
 void TextureStore::Upload(const Texture& texture, Entry& entry) {
     const bool edit = entry.revision != 0;
     if (!entry.placement.image) {
         entry.ownImage = std::make_unique<Image>(SizeOf(texture));
         entry.placement = {entry.ownImage.get()};
     }
-    premultiplied_.resize(texture.Texels().size());
-    std::transform(texture.Texels().begin(), texture.Texels().end(), premultiplied_.begin(), Premultiply);
-    entry.placement.image->Upload(entry.placement.origin, SizeOf(texture), premultiplied_.data());
+    entry.placement.image->Upload(entry.placement.origin, SizeOf(texture), Premultiplied(texture));
     entry.revision = texture.Revision();
     entry.waitingSince = 0;
     ++uploads_;

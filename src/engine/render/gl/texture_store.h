@@ -79,11 +79,13 @@ private:
     bool AskForTurn(const Texture& texture, Entry& entry, std::uint64_t since, bool edit);
     void Reserve();
     void Upload(const Texture& texture, Entry& entry);
+    const Rgba8* Premultiplied(const Texture& texture);
 
     std::unique_ptr<Image> atlas_;
     std::vector<Shelf> shelves_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::vector<Rgba8> premultiplied_;
+    std::pair<std::uint64_t, std::uint64_t> premultipliedOf_{0, 0}; ///< The id and revision of the texture it holds.
     std::vector<Claim> claims_;
     std::vector<std::uint64_t> reserved_;
     std::uint64_t frame_ = 0;
