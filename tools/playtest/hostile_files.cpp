@@ -75,15 +75,24 @@ std::vector<HostileFile> Common(const std::string& model, std::string_view exten
 std::vector<HostileFile> HostileMods(const Path& models) {
     const std::string anvil = Model(models / "Mods/Anvil.jovmod");
     std::vector<HostileFile> files = Common(anvil, ".jovmod", "customCategory");
+    // Each has an id of its own, so that it is refused for what it is made to test rather than as a second anvil.
     const auto add = [&](std::string name, std::string about, std::function<void(Json&)> edit, bool large = false) {
-        files.push_back({std::move(name), std::move(about), Edited(anvil, std::move(edit)), large});
+        Json model = Json::parse(anvil);
+        model["uniqueId"] = name.substr(0, name.find('.')) + "1";
+        files.push_back({std::move(name), std::move(about), Edited(model.dump(), std::move(edit)), large});
     };
     add("NoParts.jovmod", "a mod without parts", [](Json& mod) { mod["parts"] = Json::array(); });
     add("PartsNotList.jovmod", "parts that are no list", [](Json& mod) { mod["parts"] = {{"a", 1}}; });
     add("SwitchWrongType.jovmod", "a switch that is a text", [](Json& mod) { mod["isActivated"] = "yes"; });
     add("LongType.jovmod", "a type of 18 million characters",
         [](Json& mod) { mod["type"] = std::string(18'000'000, 't'); });
-    add("SameId.jovmod", "the id of another mod", [](Json&) {});
+    add("SameId.jovmod", "the id of another mod",
+        [id = Json::parse(anvil)["uniqueId"]](Json& mod) { mod["uniqueId"] = id; });
+    add("CutPicture.jovmod", "a part's picture text cut in the middle", [](Json& mod) {
+        Json& picture = mod["parts"][0]["mainTexture"];
+        const std::string text = picture.get<std::string>();
+        picture = text.substr(0, text.size() / 2);
+    });
     files.push_back({"SaveInMods.jovmod", "a save where a mod should be",
                      [save = Model(models / "Saves/Machines.jovsave")](const Path& file) { Write(file, save); }});
     files.push_back({"Filler.jovmod", "100 MB, mostly filler in a picture's text",
