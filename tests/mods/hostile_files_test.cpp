@@ -11,7 +11,6 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <functional>
 #include <set>
 
@@ -39,25 +38,16 @@ Stop StopOf(std::string_view name) {
     return Stop::Anywhere;
 }
 
-/// The large files are written and read too when this is set, as for a benchmark or a thorough run.
-bool WithLargeFiles() {
-    return std::getenv("JOVRA_LARGE_HOSTILE_FILES") != nullptr;
-}
-
 /// The good committed files beside every kind of hostile one, each of which every place that reads files must refuse
 /// with a reason that a card can show, while the good ones keep working.
 class HostileFiles : public LoadingBench {
 protected:
     ~HostileFiles() override { play.reset(); }
 
-    /// Writes the hostile files into the folder of the data folder, and returns them.
+    /// Writes the hostile files into the folder of the data folder, and returns them. The large ones take a few
+    /// seconds in all.
     std::vector<HostileFile> Put(const char* folder, std::vector<HostileFile> files) {
-        std::erase_if(files, [](const HostileFile& file) { return file.isLarge && !WithLargeFiles(); });
-        for (const HostileFile& file : files) {
-            const auto start = std::chrono::steady_clock::now();
-            file.write(data / folder / file.name);
-            written_[file.name] = std::chrono::steady_clock::now() - start;
-        }
+        for (const HostileFile& file : files) file.write(data / folder / file.name);
         return files;
     }
 
@@ -117,15 +107,6 @@ protected:
         case Stop::Anywhere: EXPECT_LE(facts->charactersRead, size); break;
         }
     }
-
-    static void Report(const HostileFile& hostile, const std::string& said) {
-        const std::shared_ptr<const FileFacts> facts = FileGate::Instance().Facts(
-            (hostile.name.ends_with(kModExtension) ? ModsFolder() : SavesFolder()) / hostile.name);
-        std::printf("%-24s cost %10zu  read %10zu  %s\n", hostile.name.c_str(), facts->readingCost,
-                    facts->charactersRead, said.c_str());
-    }
-
-    std::map<std::string, std::chrono::steady_clock::duration> written_;
 };
 
 TEST_F(HostileFiles, EachModIsRefusedWithItsReasonOnItsCardAndTheGoodOnesLoadAndSpawn) {
@@ -143,7 +124,6 @@ TEST_F(HostileFiles, EachModIsRefusedWithItsReasonOnItsCardAndTheGoodOnesLoadAnd
         }
         ExpectClear(file, data / "Mods" / file.name, line->second);
         ExpectWithinBudget(file, data / "Mods" / file.name);
-        Report(file, line->second);
     }
 
     play->Tap("Mods");
@@ -208,7 +188,6 @@ TEST_F(HostileFiles, EachSaveIsRefusedAndToldAndSpawnsNothingAndTheGoodOnesSpawn
         }
         ExpectClear(file, data / "Saves" / file.name, line->second);
         ExpectWithinBudget(file, data / "Saves" / file.name);
-        Report(file, line->second);
     }
     EXPECT_THAT(FindFirst<Announcer>()->Get<ui::Label>()->text, testing::HasSubstr("Broken save: "));
 
