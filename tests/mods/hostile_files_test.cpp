@@ -42,14 +42,33 @@ Stop StopOf(std::string_view name) {
 /// with a reason that a card can show, while the good ones keep working.
 class HostileFiles : public LoadingBench {
 protected:
-    ~HostileFiles() override { play.reset(); }
+    /// A file whose name begins so is deleted as its reading begins, after the game has listed it.
+    static constexpr std::string_view kGone = "Gone.";
 
-    /// Writes the hostile files into the folder of the data folder, and returns them. The large ones take a few
-    /// seconds in all.
-    std::vector<HostileFile> Put(const char* folder, std::vector<HostileFile> files) {
+    HostileFiles() {
+        FileGate::Instance().Reset([](const Path& file) {
+            if (file.filename().string().starts_with(kGone)) {
+                EXPECT_TRUE(RemoveFile(file));
+            }
+        });
+    }
+
+    ~HostileFiles() override {
+        play.reset();
+        FileGate::Instance().Reset(); // Its readings use this.
+    }
+
+    /// Writes the hostile files into the folder of the data folder, with one good file, a copy of `good`, that is
+    /// deleted while it is read; and returns them. The large ones take a few seconds in all.
+    std::vector<HostileFile> Put(const char* folder, std::vector<HostileFile> files, const char* good) {
+        const std::string extension = Path(good).extension();
+        files.push_back({std::string(kGone) + extension.substr(1), "deleted while it is read", "It is gone",
+                         [from = data / folder / good](const Path& file) { ASSERT_TRUE(CopyFile(from, file)); }});
         for (const HostileFile& file : files) file.write(data / folder / file.name);
         return files;
     }
+
+    static bool IsGone(const HostileFile& file) { return file.name.starts_with(kGone); }
 
     /// The reason in the first line `prefix` + file name + `separator` + reason of each file, by file name.
     static std::map<std::string, std::string> Reasons(const std::vector<std::string>& lines, std::string_view prefix,
@@ -74,7 +93,7 @@ protected:
     /// A reason is there, fits a card, and quotes no more than a few words of the file.
     static void ExpectClear(const HostileFile& hostile, const Path& file, const std::string& reason) {
         SCOPED_TRACE(hostile.name + " (" + hostile.about + "): " + reason);
-        EXPECT_FALSE(reason.empty());
+        EXPECT_THAT(reason, testing::HasSubstr(hostile.told));
         EXPECT_LE(reason.size(), 120 + std::string_view("…").size());
         std::size_t run = 0;
         for (std::size_t at = 0; at < reason.size(); ++at) {
@@ -100,7 +119,7 @@ protected:
         const std::shared_ptr<const FileFacts> facts = FileGate::Instance().Facts(file);
         ASSERT_FALSE(facts->IsReading());
         EXPECT_LE(facts->readingCost, kJsonBudget);
-        const std::size_t size = std::filesystem::file_size(file);
+        const std::size_t size = StampOf(file).value_or(FileStamp{}).size; // None of a file that is gone.
         switch (StopOf(hostile.name)) {
         case Stop::Soon: EXPECT_LE(facts->charactersRead, kEarlyCharacters) << "of " << size; break;
         case Stop::Short: EXPECT_LE(facts->charactersRead, size * kEarlyShare) << "of " << size; break;
@@ -111,7 +130,12 @@ protected:
 
 TEST_F(HostileFiles, EachModIsRefusedWithItsReasonOnItsCardAndTheGoodOnesLoadAndSpawn) {
     InstallSwitchedOn();
-    const std::vector<HostileFile> hostile = Put("Mods", HostileMods(JOVRA_TEST_DATA));
+    // A good mod whose name shares the anvil's up to its first dot, with an id of its own.
+    ASSERT_TRUE(
+        WriteText(data / "Mods/Anvil.v2.jovmod",
+                  PatchJson(ReadText(data / "Mods/Anvil.jovmod").value(), "uniqueId", std::string("Anvil2")).value()));
+    const std::vector<HostileFile> hostile = Put("Mods", HostileMods(JOVRA_TEST_DATA), "Anvil.jovmod");
+    const std::vector<const char*> good = {"Anvil.jovmod", "Anvil.v2.jovmod", "Buoy.jovmod", "Robot.jovmod"};
     Launch();
     FinishLoading(120);
 
@@ -130,10 +154,14 @@ TEST_F(HostileFiles, EachModIsRefusedWithItsReasonOnItsCardAndTheGoodOnesLoadAnd
     play->Frames(2);
     std::map<std::string, Ref<ModButtonLinks>> cards;
     for (const Ref<ModButtonLinks>& card : FindAll<ModButtonLinks>()) cards[card->fileName] = card;
-    EXPECT_EQ(cards.size(), hostile.size() + 3);
+    EXPECT_EQ(cards.size(), hostile.size() - 1 + good.size()) << "every file but the one gone has its card";
     for (const HostileFile& file : hostile) {
         SCOPED_TRACE(file.name);
         const Ref<ModButtonLinks> card = cards[file.name];
+        if (IsGone(file)) {
+            EXPECT_FALSE(card);
+            continue;
+        }
         ASSERT_TRUE(card);
         const auto line = said.find(file.name);
         if (line != said.end()) {
@@ -143,10 +171,10 @@ TEST_F(HostileFiles, EachModIsRefusedWithItsReasonOnItsCardAndTheGoodOnesLoadAnd
         EXPECT_FALSE(card->toggle->interactable);
         EXPECT_FALSE(card->toggle->IsOn());
     }
-    for (const char* good : {"Anvil.jovmod", "Buoy.jovmod", "Robot.jovmod"}) {
-        ASSERT_TRUE(cards[good]) << good;
-        EXPECT_EQ(cards[good]->refusal->text, "") << good;
-        EXPECT_TRUE(cards[good]->toggle->interactable) << good;
+    for (const char* file : good) {
+        ASSERT_TRUE(cards[file]) << file;
+        EXPECT_EQ(cards[file]->refusal->text, "") << file;
+        EXPECT_TRUE(cards[file]->toggle->interactable) << file;
     }
 
     play->Scene(scenes::ModEditor);
@@ -154,8 +182,7 @@ TEST_F(HostileFiles, EachModIsRefusedWithItsReasonOnItsCardAndTheGoodOnesLoadAnd
     std::set<std::string> offered;
     for (const Ref<SpawnModPrefabLoaded>& choice : FindAll<SpawnModPrefabLoaded>())
         if (!choice->fileName.empty()) offered.insert(choice->fileName);
-    for (const char* good : {"Anvil.jovmod", "Buoy.jovmod", "Robot.jovmod"})
-        EXPECT_TRUE(offered.contains(good)) << good;
+    for (const char* file : good) EXPECT_TRUE(offered.contains(file)) << file;
     // What the loader refuses only once it builds the mod, an unknown type or a second id, the editor can open to mend.
     for (const HostileFile& file : hostile)
         EXPECT_TRUE(FileGate::Instance().Facts(data / "Mods" / file.name)->IsUsable() || !offered.contains(file.name))
@@ -165,14 +192,14 @@ TEST_F(HostileFiles, EachModIsRefusedWithItsReasonOnItsCardAndTheGoodOnesLoadAnd
     FinishLoading(120);
     std::vector<std::string> loaded;
     for (const ModedObject& mod : Mods()) loaded.push_back(mod.name);
-    EXPECT_THAT(loaded, testing::UnorderedElementsAre("Anvil", "Buoy", "Robot"));
+    EXPECT_THAT(loaded, testing::UnorderedElementsAre("Anvil", "Anvil", "Buoy", "Robot"));
     for (const std::string& name : loaded) EXPECT_FALSE(play->SpawnAll(name, kHere).empty()) << name;
 }
 
 TEST_F(HostileFiles, EachSaveIsRefusedAndToldAndSpawnsNothingAndTheGoodOnesSpawn) {
     Install("Mods"); // For the save that holds mods.
     Install("Saves");
-    const std::vector<HostileFile> hostile = Put("Saves", HostileSaves(JOVRA_TEST_DATA));
+    const std::vector<HostileFile> hostile = Put("Saves", HostileSaves(JOVRA_TEST_DATA), "Machines.jovsave");
     ClearLog();
     Enter();
     SetPaused(true);
@@ -208,7 +235,8 @@ TEST_F(HostileFiles, EachSaveIsRefusedAndToldAndSpawnsNothingAndTheGoodOnesSpawn
         play->Frames(1);
         EXPECT_EQ(TopObjects(), before);
         EXPECT_THAT(FindFirst<Announcer>()->Get<ui::Label>()->text,
-                    testing::StartsWith("Broken save: " + file.name + ": "));
+                    IsGone(file) ? testing::Matcher<std::string>(testing::StrEq(file.name + " is gone"))
+                                 : testing::StartsWith("Broken save: " + file.name + ": "));
     }
 }
 
