@@ -8,6 +8,14 @@
 #include <cstdlib>
 #include <new>
 
+// A sanitizer brings an allocator of its own, whose blocks are not those that the reader counts, and keeps the global
+// allocation functions to itself.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define JOVRA_SANITIZED_HEAP
+#endif
+#endif
+
 // The heap that this program takes, and the most it took since the last reset, as the allocator counts it.
 namespace {
 std::atomic<std::size_t> heapNow{0};
@@ -19,6 +27,7 @@ std::size_t Taken(void* memory) {
 }
 } // namespace
 
+#ifndef JOVRA_SANITIZED_HEAP
 [[gnu::noinline]] void* operator new(std::size_t size) {
     void* memory = std::malloc(size);
     if (!memory) throw std::bad_alloc();
@@ -35,11 +44,18 @@ std::size_t Taken(void* memory) {
 [[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
     operator delete(memory);
 }
+#endif
 
 namespace jovra {
 namespace {
 
 using Kind = JsonFault::Kind;
+
+#ifdef JOVRA_SANITIZED_HEAP
+constexpr bool kCountsHeap = false;
+#else
+constexpr bool kCountsHeap = true;
+#endif
 
 /// The most that the heap grew by while `read` ran.
 template <class Read>
@@ -134,6 +150,7 @@ TEST(JsonReading, OnlyFloatsRefusesANumberBeyondTheirRange) {
 
 // Each shape costs the allocator differently for each value: the count must not fall short of any of them.
 TEST(JsonReading, TheCountedCostIsNoLessThanWhatTheHeapGrowsBy) {
+    if (!kCountsHeap) GTEST_SKIP() << "the sanitizer's allocator is not the one that the reader counts";
     const std::vector<std::string> shapes{
         ListOf(R"("")", 300'000),
         ListOf("7", 300'000),
@@ -164,11 +181,13 @@ TEST(JsonReading, ADocumentPastTheBudgetIsRefusedNearIt) {
     EXPECT_EQ(fault.kind, Kind::OverBudget);
     EXPECT_EQ(fault.Describe(), "the document would take more than 192 MiB");
     EXPECT_LE(tally.peakCost, kJsonBudget);
+    if (!kCountsHeap) return;
     EXPECT_GE(tally.peakCost, growth);
     EXPECT_GT(growth, kJsonBudget / 2); // A list that doubles is refused at the step that would pass the budget.
 }
 
 TEST(JsonReading, ARecordTakesTheDocumentsStringsWithoutCopies) {
+    if (!kCountsHeap) GTEST_SKIP() << "the sanitizer's allocator is not the one that the reader counts";
     const std::string text = R"({"type":")" + std::string(20'000'000, 'A') + R"(","icon":[1,2,3]})";
     Notes notes;
     std::size_t growth = 0;
