@@ -429,7 +429,7 @@ constexpr int kSavedHumans = 5;
 
 /// The argument of the benchmarks of saves: what lies in the drawer.
 enum SaveInstalled {
-    kFillerSave,     ///< A save of a few machines grown to about `kFillerBytes` by a key that no reader knows.
+    kFillerSave,     ///< A save of a few machines grown to about `kFillerBytes` by a key that no reader knows; usable.
     kEmptyTextsSave, ///< 35 MB, which is refused.
 };
 
@@ -440,7 +440,7 @@ public:
         std::filesystem::create_directories(data_.Root() / "Saves");
         const Path file = data_.Root() / "Saves" / (std::string(kLargeSave) + kSaveExtension);
         if (state.range(0) == kFillerSave)
-            WriteHostile(HostileSaves(models), "Padded.jovsave", file);
+            WriteFillerSave(models / "Saves/Machines.jovsave", file, kFillerBytes);
         else
             WriteHostile(HostileSaves(models), "ManyEmptyTexts.jovsave", file);
     }

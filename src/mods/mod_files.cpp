@@ -62,7 +62,8 @@ std::string ShapeFault(JsonCursor& json, bool isCurrent) {
     for (const char* key : {"uniqueId", "type", "category", "customCategory"})
         if (std::string misfit = Misfit<std::string>(json, key, "a text"); !misfit.empty()) return misfit;
     if (std::string misfit = Misfit<bool>(json, "isActivated", "true or false"); !misfit.empty()) return misfit;
-    if (!isCurrent) return {};
+    // An older mod is its one picture. Any other document, a save say, would read as an older mod that is switched off.
+    if (!isCurrent) return Has(json, "mainTexture") ? std::string() : "It has no picture";
     if (std::string misfit = Misfit<int>(json, "modType", "a whole number"); !misfit.empty()) return misfit;
     for (const char* key : {"parts", "modHuman"}) {
         if (std::string misfit = Misfit<std::vector<AnyObject>>(json, key, "a list"); !misfit.empty()) return misfit;

@@ -280,7 +280,9 @@ void ModLoader::Register(const std::string& fileName, const ModHeader& header, s
     // The facts hold it cut to what a line can show.
     const std::string& type = facts_ ? facts_->header.type : header.type;
     Log(fmt::format("{} {}", page, type));
-    if (page < 0) return OnCorruptedFile(fileName, "Unknown type: " + type, built);
+    // A reason quotes of the file no more than the reader's own faults do.
+    if (page < 0)
+        return OnCorruptedFile(fileName, "Unknown type: " + CutToCharacters(type, JsonFault::kLongestQuote + 1), built);
 
     // The rest of such a mod works, so it is kept, and the player is told what to mend.
     if (const std::vector<std::string> shapeless = ShapelessColliders(*built); !shapeless.empty())

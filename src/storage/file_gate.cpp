@@ -71,6 +71,8 @@ void ReadModInto(const Path& file, Reading& reading, std::stop_token stop) {
         return Refuse(facts, fmt::format("It is larger than the {} MiB that a mod file may take", kMaxFileBytes >> 20));
     JsonTally tally;
     ModFileContent content = ReadModFile(file, {.stop = stop, .tally = &tally});
+    facts.readingCost = tally.peakCost;
+    facts.charactersRead = tally.characters;
     if (!content.record) {
         facts.where = content.brokenAt;
         if (!content.refusal.empty()) return Refuse(facts, content.refusal);
@@ -98,6 +100,8 @@ void ReadSaveInto(const Path& file, Reading& reading, std::stop_token stop) {
     FileFacts& facts = *reading.facts;
     JsonTally tally;
     SaveFileContent content = ReadSaveFile(file, stop, &tally);
+    facts.readingCost = tally.peakCost;
+    facts.charactersRead = tally.characters;
     if (!content.record) return Refuse(facts, content.refusal);
     facts.icon = ShownIcon(content.record->icon, kSaveIconSide);
     facts.state = FileFacts::State::Usable;

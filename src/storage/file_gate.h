@@ -34,6 +34,10 @@ struct FileFacts {
     FileStamp stamp;     ///< As it was when it was read.
     std::string refusal; ///< In words fit for the player, cut to what a card can show.
     std::string where;   ///< Of a broken file, where its reading stopped: "line 3, column 14".
+    /// Of its last reading, refused or not: the most that the document was counted to take, and the characters that
+    /// were read before it was taken or refused.
+    std::size_t readingCost = 0;
+    std::size_t charactersRead = 0;
 
     /// Of a mod file. The texts are cut to what their places can show.
     ModHeader header;       ///< Without its icon, which is `icon`.

@@ -14,6 +14,11 @@ namespace {
 
 constexpr float kIconPixelsPerUnit = 100;
 
+/// Any object, whose fields are passed over.
+struct AnyObject {
+    void Fields(JsonCursor&) {}
+};
+
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
     return std::ranges::equal(a, b, {}, lower, lower);
@@ -75,11 +80,21 @@ SaveFileContent ReadSaveFile(const Path& file, std::stop_token stop, JsonTally* 
     SaveFileContent content;
     // A field of the wrong type would be read as its default, and a save of the wrong shape would come back as
     // something else than was saved, or as nothing, with no word of why.
-    const JsonFault fault = ReadJsonFile(file, [&](JsonCursor& json) { json.Transfer(content.record.emplace()); },
-                                         {.stop = stop, .tally = tally, .refusesMisfits = true});
+    // Any other document, a mod say, would read as a save of nothing, and spawn nothing without a word.
+    bool hasObjects = false;
+    const auto read = [&](JsonCursor& json) {
+        json.Transfer(content.record.emplace());
+        std::optional<std::vector<AnyObject>> objects;
+        json.Field("saveObjectContainers", objects);
+        hasObjects = objects.has_value();
+    };
+    const JsonFault fault = ReadJsonFile(file, read, {.stop = stop, .tally = tally, .refusesMisfits = true});
     if (fault) {
         content.record.reset();
         content.refusal = RefusalOf(fault);
+    } else if (!hasObjects) {
+        content.record.reset();
+        content.refusal = "It is no save: it has no \"saveObjectContainers\"";
     } else if (IsTooLarge(*content.record)) {
         content.record.reset();
         content.refusal = "It holds more objects or links than can be played";

@@ -10,8 +10,9 @@ namespace jovra {
 struct HostileFile {
     std::string name;  ///< The file's name, with its extension.
     std::string about; ///< What is wrong with it.
+    std::string told;  ///< Words that the player must be shown of it.
     std::function<void(const Path& file)> write;
-    bool isLarge = false; ///< Tens of megabytes or more: for benchmarks rather than every test run.
+    bool isLarge = false; ///< Tens of megabytes or more: a second or so to write, and too long to search whole.
 };
 
 /// Mods and saves made from the committed models in `models` (the folder that holds Mods/ and Saves/). Each writes

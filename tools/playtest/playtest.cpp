@@ -84,6 +84,7 @@ void Playtest::Frames(int count) {
             // Waiting for the workers is the driver's own, not the game's: the game's frames would go on meanwhile.
             const auto start = std::chrono::steady_clock::now();
             world_.RunFrame(1 / kFramesPerSecond);
+            ++framesUndrawn_;
             lastFrame_ = std::chrono::steady_clock::now() - start;
             longestFrame_ = std::max(longestFrame_, lastFrame_);
         }
@@ -224,13 +225,23 @@ int Playtest::DrawCalls() {
 
 TexturePtr Playtest::Draw() {
     Renderer& renderer = GetRenderer();
-    // In the game the last frame would have been drawn before the next began, so the drawing counts in its time.
-    const auto start = std::chrono::steady_clock::now();
-    TexturePtr picture = renderer.Screenshot();
-    lastFrame_ += std::chrono::steady_clock::now() - start;
-    longestFrame_ = std::max(longestFrame_, lastFrame_);
-    drawCalls_ = renderer.Stats().drawCalls;
-    return picture;
+    // The game draws every frame, and spreads the uploads of large pictures over them. While some wait, the drawings
+    // of the frames that ran here undrawn are made now, each timed as a frame of its own. In the game the last frame
+    // would have been drawn before the next began, so the last drawing counts in its time.
+    for (;;) {
+        const auto start = std::chrono::steady_clock::now();
+        TexturePtr picture = renderer.Screenshot();
+        const auto drawing = std::chrono::steady_clock::now() - start;
+        if (--framesUndrawn_ > 0 && renderer.Stats().texturesWaiting > 0) {
+            longestFrame_ = std::max(longestFrame_, drawing);
+            continue;
+        }
+        framesUndrawn_ = 0;
+        lastFrame_ += drawing;
+        longestFrame_ = std::max(longestFrame_, lastFrame_);
+        drawCalls_ = renderer.Stats().drawCalls;
+        return picture;
+    }
 }
 
 Renderer& Playtest::GetRenderer() {

@@ -109,6 +109,7 @@ private:
     std::array<std::optional<Vec2>, 2> fingers_;
     bool waitForWorkers_;
     int drawCalls_ = 0;
+    int framesUndrawn_ = 0; ///< Run since the last drawing.
     double simulationSeconds_ = 0;
     double dumpedSolverSeconds_ = 0;
     std::chrono::steady_clock::duration lastFrame_{};

@@ -69,13 +69,17 @@ public:
         PaintOverlay(list_);
         Submit(kWhiteLight);
         stats_.textureUploads = textures_.UploadsThisFrame();
+        stats_.textureUploadBytes = textures_.UploadedBytesThisFrame();
+        stats_.texturesWaiting = textures_.WaitingThisFrame();
         return stats_;
     }
 
     void DrawCapture(const Camera& camera, gl::Image& image) {
         Begin(&image, image.Size(), kClear);
         PaintWorld(list_, camera, false);
+        textures_.UploadEverything(true);
         Submit(kWhiteLight);
+        textures_.UploadEverything(false);
     }
 
 private:

@@ -7,11 +7,19 @@ namespace jovra {
 class Camera;
 class Window;
 
+/// The most bytes of pixels that one frame uploads, once small textures have had their turn, which never wait. One
+/// picture of 1024 x 1024 takes 4 MiB and, with its mipmaps, a few milliseconds on a software renderer.
+constexpr std::int64_t kTextureUploadBytesPerFrame = 8 << 20;
+
 /// What the last frame or screenshot took.
 struct RenderStats {
     int drawCalls = 0;
     int quads = 0; ///< Those in sight.
     int textureUploads = 0;
+    std::int64_t textureUploadBytes = 0;
+    /// Textures in sight whose present pixels wait for a later frame's upload. New ones are not drawn meanwhile;
+    /// changed ones show their last picture.
+    int texturesWaiting = 0;
 };
 
 /// Draws the current world with OpenGL ES 3: cameras with a target, the main camera, post effects, then the overlay.

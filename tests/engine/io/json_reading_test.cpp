@@ -22,7 +22,7 @@ std::atomic<std::size_t> heapNow{0};
 std::atomic<std::size_t> heapPeak{0};
 
 /// A block's size with its header.
-std::size_t Taken(void* memory) {
+[[maybe_unused]] std::size_t Taken(void* memory) {
     return malloc_usable_size(memory) + sizeof(std::size_t);
 }
 } // namespace

@@ -37,6 +37,21 @@ TEST_F(Drawing, ACaptureHasStraightAlphaAndNoOverlayLightOrPostEffects) {
     EXPECT_EQ(icon->GetTexel(0, 63), Rgba8{});
 }
 
+TEST_F(Drawing, ACaptureShowsEveryPictureAtOnceHoweverLarge) {
+    Camera& iconCamera = NewObject("Icon camera").Add<Camera>();
+    iconCamera.Owner().SetPosition(Vec2(50, 0));
+    iconCamera.Owner().SetActive(false);
+    iconCamera.size = 2;
+    const std::array colors = {kRed, kGreen, kBlue, kWhite};
+    for (int i = 0; i < 4; ++i)
+        Show(NewObject("Large"), std::make_shared<Texture>(1024, 1024, ToBytes(colors[i])), 2.f / 1024)
+            .Owner()
+            .SetPosition({49 + 2 * (i % 2), -1 + 2 * (i / 2)});
+    const TexturePtr icon = iconCamera.Capture(64, 64);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Shows(icon->GetPixel(16 + 32 * (i % 2), 16 + 32 * (i / 2)), colors[i])) << i;
+}
+
 TEST_F(Drawing, ACameraWithATargetShowsInTheSameFrame) {
     Camera& magnifier = NewObject("Magnifier").Add<Camera>();
     magnifier.Owner().SetPosition(Vec2(50, 0));

@@ -153,5 +153,89 @@ TEST_F(Drawing, MoreTexturesThanTheAtlasHoldsAreAllDrawn) {
     EXPECT_EQ(renderer.Stats().textureUploads, 0) << "the atlas has grown to hold them";
 }
 
+TEST_F(Drawing, ALargePictureDrawnFarSmallerShowsTheAverageOfItsTexels) {
+    for (const Vec2i& size : {Vec2i(1024), Vec2i(1000, 600)}) {
+        const auto checks = std::make_shared<Texture>(size.x, size.y);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) checks->SetPixel(x, y, (x + y) % 2 == 0 ? kRed : kBlue);
+        // Not a whole number of texels to a pixel, so that a sample of the full picture falls between two of them.
+        SpriteRenderer& sprite = Show(NewObject("Checks"), checks, 1.f / 997);
+        Shoot();
+        for (const Vec2& at : {Vec2(0), Vec2(-0.3f, -0.15f), Vec2(0.3f, 0.15f)})
+            EXPECT_TRUE(Shows(At(at.x, at.y), {0.5f, 0, 0.5f, 1}, 0.05f))
+                << size.x << " x " << size.y << " at " << at.x;
+        sprite.Owner().SetActive(false);
+    }
+}
+
+TEST_F(Drawing, LargeTexturesAreUploadedOverFramesWithinTheBudgetAndNothingWaitsBehindThem) {
+    constexpr int kSide = 1024;
+    constexpr std::int64_t kBytes = std::int64_t{kSide} * kSide * 4;
+    const auto shade = [](int i) { return Color{static_cast<float>(i + 1) / 20, 0.5f, 1, 1}; };
+    const auto place = [](int i) { return Vec2(-4 + 2 * (i % 5), -4 + 2 * (i / 5)); };
+    const auto large = [&](Color color, Vec2 at) {
+        SpriteRenderer& sprite =
+            Show(NewObject("Large"), std::make_shared<Texture>(kSide, kSide, ToBytes(color)), 1.f / kSide);
+        sprite.Owner().SetPosition(at);
+        return sprite.sprite->texture;
+    };
+    // Painted every frame, as a wound is, from before the crowd arrives.
+    const TexturePtr painted = large(kWhite, {-4, 4});
+    const auto paint = [&](int frame) {
+        const Color color{static_cast<float>(frame % 2), static_cast<float>(frame % 3) / 2, 1, 1};
+        std::ranges::fill(painted->EditTexels(), ToBytes(color));
+        return color;
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        const Color color = paint(frame);
+        Shoot();
+        ASSERT_TRUE(Shows(At(-4, 4), color));
+    }
+
+    for (int i = 0; i < 20; ++i) large(shade(i), place(i));
+    const auto icon = std::make_shared<Texture>(64, 64, ToBytes(kGreen));
+    Show(NewObject("Icon"), icon, 1.f / 64).Owner().SetPosition({4, 4});
+    const int mostFrames = static_cast<int>((20 * kBytes + kTextureUploadBytesPerFrame - kBytes - 1) /
+                                            (kTextureUploadBytesPerFrame - kBytes)) +
+                           1;
+    int frames = 0;
+    int shown = 0;
+    for (; shown < 20 && frames < mostFrames; ++frames) {
+        const Color color = paint(frames + 2);
+        Shoot();
+        const RenderStats& stats = renderer.Stats();
+        const std::int64_t small = frames == 0 ? std::int64_t{64} * 64 * 4 : 0;
+        EXPECT_LE(stats.textureUploadBytes, kTextureUploadBytesPerFrame + small) << "frame " << frames;
+        EXPECT_TRUE(Shows(At(-4, 4), color)) << "the painted picture is a frame behind in frame " << frames;
+        if (frames == 0) {
+            EXPECT_TRUE(Shows(At(4, 4), kGreen)) << "the icon waits";
+        }
+        shown = 0;
+        for (int i = 0; i < 20; ++i) {
+            const Color at = At(place(i).x, place(i).y);
+            shown += Shows(at, shade(i), 0.004f);
+            EXPECT_TRUE(Shows(at, shade(i), 0.004f) || Shows(at, kBlack)) << i << " is drawn before it is uploaded";
+        }
+        EXPECT_EQ(stats.texturesWaiting, 20 - shown);
+    }
+    EXPECT_EQ(shown, 20) << "not all were uploaded in " << mostFrames << " frames";
+    EXPECT_GT(frames, 1) << "all were uploaded in one frame";
+}
+
+TEST_F(Drawing, ATextureLargerThanTheWholeBudgetStillComesUp) {
+    const std::array colors = {kRed, kGreen, kBlue};
+    const std::array sides = {1024, 2048, 1024};
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        Show(NewObject("Large"), std::make_shared<Texture>(sides[i], sides[i], ToBytes(colors[i])), 2.f / sides[i])
+            .Owner()
+            .SetPosition({-3 + 3 * static_cast<float>(i), 0});
+    Shoot();
+    EXPECT_TRUE(Shows(At(-3, 0), kRed) && Shows(At(3, 0), kBlue)) << "the smaller ones fit in the first frame";
+    EXPECT_TRUE(Shows(At(0, 0), kBlack)) << "the largest went beside them, over the budget";
+    Shoot();
+    EXPECT_TRUE(Shows(At(0, 0), kGreen)) << "the largest never comes up";
+    EXPECT_EQ(renderer.Stats().textureUploadBytes, std::int64_t{2048} * 2048 * 4);
+}
+
 } // namespace
 } // namespace jovra

@@ -82,8 +82,12 @@ TEST_F(SpawnMenu, AnUnreadableSaveIsSkippedAHugeIconIsNotShownAndNoNameUpsetsThe
     Launch();
     constexpr int kSide = kMaxPictureSide + 1;
     WriteUnreadable(File("A"));
-    ASSERT_TRUE(WriteRecord(File("B"), SaveHeader{.icon = EncodePng({kSide, 1, Bytes(4 * kSide)})}));
-    const SaveHeader boastful{.icon = EncodePng({2, 2, Bytes(16)}), .iconSize = Vec2(1e6f)};
+    SaveObjectDataContainer huge;
+    huge.icon = EncodePng({kSide, 1, Bytes(4 * kSide)});
+    ASSERT_TRUE(WriteRecord(File("B"), huge));
+    SaveObjectDataContainer boastful;
+    boastful.icon = EncodePng({2, 2, Bytes(16)});
+    boastful.iconSize = Vec2(1e6f);
     for (const char* name : {"C.old", "Copy", "SpawnButtons"}) ASSERT_TRUE(WriteRecord(File(name), boastful));
     ASSERT_TRUE(WriteRecord(SavesFolder() / "D.JOVSAVE", boastful));
 
@@ -144,8 +148,8 @@ TEST_F(SpawnMenu, TheListOfModsShowsFilesBeingReadAndLeavesOutThoseRefused) {
     EXPECT_THAT(SpawnMenuSorting::GetList(false, data / "Nowhere"), ElementsAre());
     WriteUnreadable(ModFile("A"));
     ASSERT_TRUE(WriteText(ModFile("B"), "["));
-    ASSERT_TRUE(WriteText(ModFile("C"), R"({"isActivated":false})"));
-    ASSERT_TRUE(WriteText(ModFile("D"), R"({"isActivated":true})"));
+    ASSERT_TRUE(WriteText(ModFile("C"), R"({"isActivated":false,"mainTexture":[]})"));
+    ASSERT_TRUE(WriteText(ModFile("D"), R"({"isActivated":true,"mainTexture":[]})"));
     EXPECT_THAT(SpawnMenuSorting::GetList(false), ElementsAre("A.jovmod", "B.jovmod", "C.jovmod", "D.jovmod"))
         << "being read";
     EXPECT_THAT(SpawnMenuSorting::GetList(true), ElementsAre()) << "whether they are switched on is not known yet";

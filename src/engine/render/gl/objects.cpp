@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace jovra::gl {
 namespace {
@@ -65,9 +68,30 @@ void Image::Upload(glm::ivec2 at, glm::ivec2 size, const void* pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void Image::BuildMipmaps() {
+// Each level averages blocks of 2 x 2 of the one above, on the processor: a software driver compiles code of its own
+// at its first glGenerateMipmap, which stalls that frame far longer than the averaging takes.
+void Image::BuildMipmaps(const void* pixels) {
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const auto* first = static_cast<const std::uint8_t*>(pixels);
+    std::vector<std::uint8_t> above(first, first + std::size_t{4} * size_.x * size_.y), level;
+    glm::ivec2 size = size_;
+    for (int depth = 1; size != glm::ivec2(1); ++depth) {
+        const glm::ivec2 next = glm::max(size / 2, 1);
+        level.resize(std::size_t{4} * next.x * next.y);
+        const auto at = [&](int x, int y, int channel) {
+            return above[4 * (std::size_t{1} * std::min(y, size.y - 1) * size.x + std::min(x, size.x - 1)) + channel];
+        };
+        for (int y = 0; y < next.y; ++y)
+            for (int x = 0; x < next.x; ++x)
+                for (int channel = 0; channel < 4; ++channel) {
+                    const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                    at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                    level[4 * (std::size_t{1} * y * next.x + x) + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+                }
+        glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, next.x, next.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        std::swap(above, level);
+        size = next;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 

@@ -34,8 +34,9 @@ public:
     glm::ivec2 Size() const { return size_; }
 
     void Upload(glm::ivec2 at, glm::ivec2 size, const void* pixels);
-    /// Keeps the picture calm when it is drawn far smaller than it is. Call again after each upload.
-    void BuildMipmaps();
+    /// Keeps the picture calm when it is drawn far smaller than it is, from `pixels`, the whole picture as uploaded.
+    /// Call again after each upload.
+    void BuildMipmaps(const void* pixels);
     void Repeat();
 
     void SampleOn(int unit) const;

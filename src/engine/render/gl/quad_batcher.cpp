@@ -107,28 +107,35 @@ void QuadBatcher::Begin(const DrawList& list, Vec3 light, bool clips) {
     if (clips) glEnable(GL_SCISSOR_TEST);
 }
 
-std::optional<QuadBatcher::Placements> QuadBatcher::Place(const PaintedQuad& quad) {
+QuadBatcher::Placed QuadBatcher::Place(const PaintedQuad& quad, Placements& placements) {
     const std::array sampled = {quad.image.texture ? quad.image.texture : &white_, quad.style.mask.texture,
                                 quad.style.meltMap.texture};
-    Placements placements;
+    placements = {};
+    Placed placed = Placed::Yes;
     for (std::size_t i = 0; i < sampled.size(); ++i) {
         if (!sampled[i]) continue;
-        const std::optional<Placement> placement = textures_.Place(*sampled[i]);
-        if (!placement) return std::nullopt;
+        const std::optional<Placement> placement =
+            textures_.Place(*sampled[i], i == 0 ? Sampling::Image : Sampling::Map);
+        if (!placement) return Placed::AtlasFull;
+        // The others are still placed, so that they too take their turn.
+        if (!placement->image) placed = Placed::Waiting;
         placements[i] = *placement;
     }
-    return placements;
+    return placed;
 }
 
 void QuadBatcher::Queue(const PaintedQuad& quad, float strength) {
     if (vertices_.size() == kMostQuadsPerFlush * 4) Flush();
-    std::optional<Placements> placed = Place(quad);
-    if (!placed) {
+    Placements at;
+    Placed placed = Place(quad, at);
+    if (placed == Placed::AtlasFull) {
         Flush();
         textures_.EmptyAtlas();
-        placed = Place(quad);
+        placed = Place(quad, at);
     }
-    const Placements& at = placed.value();
+    // Until all its pictures are up it is left out, rather than drawn without its mask or in a stand-in colour:
+    // for the few frames that it waits, a picture that appears a little late looks like nothing gone wrong.
+    if (placed == Placed::Waiting) return;
 
     const QuadStyle& style = quad.style;
     const BoxShape& box = quad.box;

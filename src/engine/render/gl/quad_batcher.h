@@ -48,9 +48,11 @@ private:
         bool Absorb(const Batch& next);
     };
 
+    enum class Placed { Yes, AtlasFull, Waiting };
+
     void Begin(const DrawList& list, Vec3 light, bool clips);
     void Queue(const PaintedQuad& quad, float strength);
-    std::optional<Placements> Place(const PaintedQuad& quad);
+    Placed Place(const PaintedQuad& quad, Placements& placements);
     void Flush();
     void DrawBatch(const Batch& batch);
     const Program& ProgramFor(Shader shader);
