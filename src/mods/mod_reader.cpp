@@ -101,14 +101,19 @@ SpritePtr ModPictures::Sprite(const Decoded& decoded, float pixelsPerUnit) {
 void ModPictures::DecodeAll(const ModObjectN& record, const std::stop_token& stop) {
     if (!icon_) icon_ = Decode([&] { return record.icon; });
     EachPicture(record, [&](const std::string& text, const ModPart*) {
-        if (stop.stop_requested() || decoded_.contains(text)) return;
-        decoded_.emplace(text, Decode([&] { return mod_text::AsciiToBytes(text); }));
+        if (stop.stop_requested()) return;
+        auto known = decoded_.find(text);
+        if (known == decoded_.end())
+            known = decoded_.emplace(text, Decode([&] { return mod_text::AsciiToBytes(text); })).first;
+        placed_.try_emplace(text.data(), text.size(), known->second);
     });
     for (const ModPart& part : record.parts)
         if (!stop.stop_requested()) colliders.ParseAll(part.collidersJson);
 }
 
 SpritePtr ModPictures::Read(std::string_view text, float pixelsPerUnit) {
+    if (const auto placed = placed_.find(text.data()); placed != placed_.end() && placed->second.first == text.size())
+        return Sprite(placed->second.second, pixelsPerUnit);
     auto known = decoded_.find(text);
     if (known == decoded_.end())
         known = decoded_.emplace(text, Decode([&] { return mod_text::AsciiToBytes(text); })).first;

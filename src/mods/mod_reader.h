@@ -40,6 +40,9 @@ private:
     static SpritePtr Sprite(const Decoded& decoded, float pixelsPerUnit);
 
     std::unordered_map<std::string_view, Decoded> decoded_;
+    /// The same, by where each text that `DecodeAll` met lies and its length: a picture's text is megabytes, which a
+    /// frame would otherwise hash and compare again to find it.
+    std::unordered_map<const char*, std::pair<std::size_t, Decoded>> placed_;
     std::optional<Decoded> icon_;
 };
 

@@ -301,6 +301,22 @@ TEST_F(ModLoading, ASaveThatLacksModsSpawnsTheRestAndSaysWhichAndWhy) {
               "Robot2025111218305 (not installed)");
 }
 
+TEST_F(ModLoading, APictureDecodedBesideTheFramesIsFoundWithoutItsTextBeingReadAgain) {
+    ModObjectN robot = FromJson<ModObjectN>(Text("Robot")).value();
+    ModPictures pictures;
+    pictures.DecodeAll(robot);
+    ModPart& part = robot.parts.at(0);
+    const SpritePtr decoded = pictures.Read(part.mainTexture, part.pixelsPerUnit);
+    ASSERT_TRUE(decoded && decoded->texture);
+    // Spoilt where it lies, the text no longer reads as a picture: a frame that read it again would not find this one.
+    std::ranges::fill(part.mainTexture, 'z');
+    const SpritePtr found = pictures.Read(part.mainTexture, part.pixelsPerUnit);
+    EXPECT_EQ(found->texture, decoded->texture);
+    // A text that was not decoded beside the frames is still read.
+    const std::string other = FromJson<ModObjectN>(Text("Anvil")).value().parts.at(0).mainTexture;
+    EXPECT_NE(pictures.Read(other, part.pixelsPerUnit)->texture, decoded->texture);
+}
+
 TEST_F(ModLoading, OddButHarmlessDataLoadsAndRuns) {
     Put("Odd.jovmod", Changed("Anvil", [](ModObjectN& mod) {
             ModPart& part = mod.parts[0];
