@@ -10,10 +10,6 @@
 namespace jovra {
 namespace {
 
-/// A picture's letter pairs are the longest text that a mod holds, and its bytes, in an icon or in the picture of an
-/// older file, the longest list.
-constexpr std::size_t kMostPictureText = 2 * kMostPictureBytes;
-
 /// What the player is told of a file that holds what no mod needs; empty for other faults, which the loader words
 /// itself.
 std::string Refusal(const JsonFault& fault) {

@@ -136,7 +136,7 @@ std::vector<HostileFile> HostileSaves(const Path& models) {
         save["saveObjectContainers"] = {1, 2, 3};
     });
     add(
-        "Padded.jovsave", "100 MB of text under a key that no save has", "would take more than",
+        "Padded.jovsave", "100 MB of text under a key that no save has", "\"padding\" is too long",
         [](Json& save) { save["padding"] = std::string(100'000'000, 'p'); }, true);
     files.push_back({"ModInSaves.jovsave", "a mod where a save should be", "it has no \"saveObjectContainers\"",
                      [mod = Model(models / "Mods/Anvil.jovmod")](const Path& file) { Write(file, mod); }});
