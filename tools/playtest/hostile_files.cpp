@@ -99,7 +99,7 @@ std::vector<HostileFile> HostileMods(const Path& models) {
     });
     add("SwitchWrongType.jovmod", "a switch that is a text", "\"isActivated\" is not true or false",
         [](Json& mod) { mod["isActivated"] = "yes"; });
-    add("LongType.jovmod", "a type of 18 million characters", "Unknown type: ttt",
+    add("LongType.jovmod", "a type of 18 million characters", "\"type\" is a text longer than",
         [](Json& mod) { mod["type"] = std::string(18'000'000, 't'); });
     add("SameId.jovmod", "the id of another mod", "It has the id of Anvil.jovmod",
         [id = Json::parse(anvil)["uniqueId"]](Json& mod) { mod["uniqueId"] = id; });
