@@ -9,8 +9,15 @@
 #include "content/props/lively_props.h"
 #include "content/weapons/weapons.h"
 #include "engine/core/world.h"
+#include "mods/mod_records.h"
+
+#include <algorithm>
 
 namespace jovra {
+
+// A mod names its page by one of these, and a longer name is refused before it is read whole.
+static_assert(std::ranges::all_of(pages::InOrder,
+                                  [](std::string_view page) { return page.size() <= kLongestModType; }));
 
 namespace {
 

@@ -5,14 +5,15 @@
 
 #include <fmt/chrono.h>
 
+#include <array>
 #include <chrono>
 
 namespace jovra {
 namespace {
 
-/// A picture's letter pairs are the longest text that a mod holds, and its bytes, in an icon or in the picture of an
-/// older file, the longest list.
-constexpr std::size_t kMostPictureText = 2 * kMostPictureBytes;
+// A picture's letter pairs are the longest text that a mod holds, and its bytes, in an icon or in the picture of an
+// older file, the longest list. A page's name is far shorter, and a longer one is refused before it is read whole.
+constexpr std::array kShortTexts{JsonShortText{"type", kLongestModType}};
 
 /// What the player is told of a file that holds what no mod needs; empty for other faults, which the loader words
 /// itself.
@@ -24,6 +25,8 @@ std::string Refusal(const JsonFault& fault) {
     case Kind::OverBudget:
     case Kind::TooLarge: return fault.Describe();
     case Kind::TextTooLong:
+        if (fault.bound != kMostPictureText) return fault.Describe();
+        break;
     case Kind::ListTooLong: break;
     default: return {};
     }
@@ -130,6 +133,7 @@ ModFileContent ReadModFile(const Path& file, const ModFileReading& reading) {
         shapeFault = ShapeFault(json, version == kModVersion);
     };
     const JsonLimits limits{.longestText = kMostPictureText,
+                            .shortTexts = kShortTexts,
                             .longestList = kMostPictureBytes,
                             .stop = reading.stop,
                             .tally = reading.tally};

@@ -64,9 +64,9 @@ struct ModFileReading {
 };
 
 /// Reads a file of either shape, streaming it through the parser once. A text or a list that is longer than any
-/// picture's, a key or a number longer than any field's, and a document beyond the budget are refused as soon as they
-/// are met, and one that parses but is not of its shape is refused too. It touches no game state, so it can be done
-/// beside the frames, and gives up when `stop` asks.
+/// picture's, a type longer than any page's name, a key or a number longer than any field's, and a document beyond the
+/// budget are refused as soon as they are met, and one that parses but is not of its shape is refused too. It touches
+/// no game state, so it can be done beside the frames, and gives up when `stop` asks.
 ModFileContent ReadModFile(const Path& file, const ModFileReading& reading);
 ModFileContent ReadModFile(const Path& file, std::stop_token stop = {});
 

@@ -9,6 +9,9 @@ namespace jovra {
 
 inline constexpr int kModVersion = 2;
 
+/// The most characters of a mod's `type`, which names a page of the spawn menu: each page has a name of a word.
+inline constexpr std::size_t kLongestModType = 32;
+
 /// The values of `ModObjectN::modType`. Any other is read as a single object.
 inline constexpr int kSingleMod = 0;
 inline constexpr int kLivingMod = 1;

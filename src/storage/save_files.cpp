@@ -2,6 +2,7 @@
 
 #include "engine/io/folders.h"
 #include "engine/io/nibble_text.h"
+#include "engine/io/picture.h"
 #include "storage/save_bounds.h"
 
 #include <fmt/core.h>
@@ -88,7 +89,10 @@ SaveFileContent ReadSaveFile(const Path& file, std::stop_token stop, JsonTally* 
         json.Field("saveObjectContainers", objects);
         hasObjects = objects.has_value();
     };
-    const JsonFault fault = ReadJsonFile(file, read, {.stop = stop, .tally = tally, .refusesMisfits = true});
+    // A skin's picture is the longest text that the game writes. A mod's id is no longer than the reader of mods
+    // allows, which is the same bound, and a part's name is that of a part of a template.
+    const JsonLimits limits{.longestText = kMostPictureText, .stop = stop, .tally = tally, .refusesMisfits = true};
+    const JsonFault fault = ReadJsonFile(file, read, limits);
     if (fault) {
         content.record.reset();
         content.refusal = RefusalOf(fault);

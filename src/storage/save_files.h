@@ -38,8 +38,8 @@ struct SaveFileContent {
     std::string refusal; ///< In words fit for the player.
 };
 
-/// Reads a save file, parsing it once. It touches no game state, so it can be done beside the frames, and gives up when
-/// `stop` asks.
+/// Reads a save file, parsing it once. A text longer than any picture's is refused as soon as it is met. It touches no
+/// game state, so it can be done beside the frames, and gives up when `stop` asks.
 SaveFileContent ReadSaveFile(const Path& file, std::stop_token stop = {}, JsonTally* tally = nullptr);
 
 /// The digit-pair text in which saves hold pictures: '0' plus each half of a byte, the high half first.

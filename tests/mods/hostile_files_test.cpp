@@ -30,10 +30,9 @@ constexpr std::size_t kLongestQuote = JsonFault::kLongestQuote;
 enum class Stop { Anywhere, Soon, Short };
 
 Stop StopOf(std::string_view name) {
-    for (std::string_view soon : {"LongKey", "LongNumber", "Nested"})
+    for (std::string_view soon : {"LongKey", "LongNumber", "LongType", "Nested"})
         if (name.starts_with(soon)) return Stop::Soon;
-    // A type as long as a picture's text is within the reader's bounds, which are the same for every text.
-    for (std::string_view shortly : {"ManyEmptyTexts", "Filler", "TooLarge"})
+    for (std::string_view shortly : {"ManyEmptyTexts", "Filler", "Padded", "TooLarge"})
         if (name.starts_with(shortly)) return Stop::Short;
     return Stop::Anywhere;
 }

@@ -183,8 +183,8 @@ TEST_F(ModLoading, EveryBrokenFileGetsItsMessageAndTheNextOneLoads) {
         {R"({"convertVersion":2,"modType":1,"isActivated":true,"parts":[{}],"modHuman":{"canBlink":true}})",
          "\"modHuman\" is not a list", nullptr},
         {R"({"convertVersion":2,"isActivated":"yes","parts":[{}]})", "\"isActivated\" is not true or false", nullptr},
-        {buoy([](auto& mod) { mod.type = std::string(200, 'T'); }), "Unknown type: " + std::string(40, 'T') + "…",
-         nullptr},
+        {buoy([](auto& mod) { mod.type = std::string(200, 'T'); }),
+         fmt::format("\"type\" is a text longer than {} characters", kLongestModType), nullptr},
         {"", "It is larger than the 128 MiB that a mod file may take", nullptr},
     };
     std::vector<std::string> expected;

@@ -99,7 +99,7 @@ std::vector<HostileFile> HostileMods(const Path& models) {
     });
     add("SwitchWrongType.jovmod", "a switch that is a text", "\"isActivated\" is not true or false",
         [](Json& mod) { mod["isActivated"] = "yes"; });
-    add("LongType.jovmod", "a type of 18 million characters", "Unknown type: ttt",
+    add("LongType.jovmod", "a type of 18 million characters", "\"type\" is a text longer than",
         [](Json& mod) { mod["type"] = std::string(18'000'000, 't'); });
     add("SameId.jovmod", "the id of another mod", "It has the id of Anvil.jovmod",
         [id = Json::parse(anvil)["uniqueId"]](Json& mod) { mod["uniqueId"] = id; });
@@ -136,7 +136,7 @@ std::vector<HostileFile> HostileSaves(const Path& models) {
         save["saveObjectContainers"] = {1, 2, 3};
     });
     add(
-        "Padded.jovsave", "100 MB of text under a key that no save has", "would take more than",
+        "Padded.jovsave", "100 MB of text under a key that no save has", "\"padding\" is too long",
         [](Json& save) { save["padding"] = std::string(100'000'000, 'p'); }, true);
     files.push_back({"ModInSaves.jovsave", "a mod where a save should be", "it has no \"saveObjectContainers\"",
                      [mod = Model(models / "Mods/Anvil.jovmod")](const Path& file) { Write(file, mod); }});

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <cerrno>
@@ -140,7 +141,8 @@ private:
 /// the copies of it that it makes for a broken text; the builder then refuses it.
 class Feed {
 public:
-    Feed(Source& source, const JsonLimits& limits) : source_(source), limits_(limits) {}
+    Feed(Source& source, const JsonLimits& limits)
+        : source_(source), limits_(limits), valueBound_(limits.longestText) {}
 
     /// Set by the builder: whether the next string is a key, and what the document takes.
     bool awaitsKey = false;
@@ -148,6 +150,8 @@ public:
     std::size_t peakCost = 0;
 
     Kind Cut() const { return cut_; }
+    /// The bound that the token which was cut passed, in its own unit.
+    std::size_t CutBound() const { return cutBound_; }
     bool IsCut() const { return cut_ != Kind::None; }
     std::size_t Characters() const { return characters_; }
     std::size_t Line() const { return line_; }
@@ -167,6 +171,12 @@ public:
         if (total > limits_.budget) return false;
         peakCost = std::max(peakCost, total);
         return true;
+    }
+
+    /// Called by the builder with each key, before its value is read: a value with a bound of its own is cut at that.
+    void FollowsKey(std::string_view key) {
+        const auto field = std::ranges::find(limits_.shortTexts, key, &JsonShortText::key);
+        valueBound_ = field == limits_.shortTexts.end() ? limits_.longestText : field->longest;
     }
 
     bool AtEnd() {
@@ -208,7 +218,7 @@ private:
         case State::Number:
             if (IsNumberPart(c)) {
                 Take(c, 1);
-                if (tokenLength_ > limits_.longestNumber) Begin(Kind::NumberTooLong);
+                if (tokenLength_ > limits_.longestNumber) Begin(Kind::NumberTooLong, limits_.longestNumber);
             } else {
                 EndToken();
                 FollowOutside(c);
@@ -219,7 +229,7 @@ private:
             if (limits_.stop.stop_requested())
                 Begin(Kind::Stopped);
             else if (!Fits())
-                Begin(Kind::OverBudget);
+                Begin(Kind::OverBudget, limits_.budget);
         }
         if (wanted_ != Kind::None && !ending_ && IsCuttable()) End();
     }
@@ -228,13 +238,18 @@ private:
         if (c == '\n') {
             ++line_;
             column_ = 0;
-        } else if (c == '"') {
+        }
+        if (c == '\n' || c == ' ' || c == '\t' || c == '\r' || c == ':') return;
+        // Whatever comes after a key and its colon is its value, which takes the key's bound only if it is a string.
+        const std::size_t valueBound = std::exchange(valueBound_, limits_.longestText);
+        if (c == '"') {
             StartToken(State::String);
             isKey_ = awaitsKey;
+            textBound_ = isKey_ ? limits_.longestKey : valueBound;
         } else if (c == '-' || (c >= '0' && c <= '9')) {
             StartToken(State::Number);
             Take(c, 1);
-            if (tokenLength_ > limits_.longestNumber) Begin(Kind::NumberTooLong);
+            if (tokenLength_ > limits_.longestNumber) Begin(Kind::NumberTooLong, limits_.longestNumber);
         }
     }
 
@@ -269,8 +284,7 @@ private:
                 continuations_ = (byte >> 5) == 6 ? 1 : (byte >> 4) == 14 ? 2 : (byte >> 3) == 30 ? 3 : 0;
             Take(c, 1);
         }
-        if (tokenLength_ > (isKey_ ? limits_.longestKey : limits_.longestText))
-            Begin(isKey_ ? Kind::KeyTooLong : Kind::TextTooLong);
+        if (tokenLength_ > textBound_) Begin(isKey_ ? Kind::KeyTooLong : Kind::TextTooLong, textBound_);
     }
 
     static bool IsNumberPart(char c) {
@@ -302,8 +316,10 @@ private:
         if (token_.size() < kQuoteBytes) token_ += c;
     }
 
-    void Begin(Kind why) {
-        if (wanted_ == Kind::None) wanted_ = why;
+    void Begin(Kind why, std::size_t bound = 0) {
+        if (wanted_ != Kind::None) return;
+        wanted_ = why;
+        cutBound_ = bound;
     }
 
     /// A string may be ended where the parser takes a quote for its end: outside an escape and a character.
@@ -324,6 +340,7 @@ private:
     char terminator_ = 0;
     Kind wanted_ = Kind::None;
     Kind cut_ = Kind::None;
+    std::size_t cutBound_ = 0;
 
     std::size_t characters_ = 0;
     std::size_t line_ = 1;
@@ -331,6 +348,8 @@ private:
 
     State state_ = State::Outside;
     bool isKey_ = false;
+    std::size_t valueBound_;      ///< Of the next string, if it is the value of the last key.
+    std::size_t textBound_ = 0;   ///< Of the string being read.
     std::size_t tokenLength_ = 0; ///< Characters of its value.
     std::size_t rawLength_ = 0;   ///< Characters of the text, which the lexer keeps a copy of.
     std::size_t longestRaw_ = 0;
@@ -420,6 +439,7 @@ public:
         Level& level = open_.back();
         level.name = key;
         feed_.awaitsKey = false;
+        feed_.FollowsKey(key);
         return ++level.items <= kMaxKeysInObject;
     }
     bool parse_error(std::size_t, const std::string&, const Json::exception&) override { return false; }
@@ -430,11 +450,7 @@ public:
         if (!found && feed_.Cut() != Kind::None) {
             found.kind = feed_.Cut();
             found.quote = feed_.TokenQuote();
-            found.bound = feed_.Cut() == Kind::TextTooLong     ? limits_.longestText
-                          : feed_.Cut() == Kind::KeyTooLong    ? limits_.longestKey
-                          : feed_.Cut() == Kind::NumberTooLong ? limits_.longestNumber
-                          : feed_.Cut() == Kind::OverBudget    ? limits_.budget
-                                                               : 0;
+            found.bound = feed_.CutBound();
             if (found.kind != Kind::KeyTooLong) found.key = Quote(Name());
         }
         if (!found) found.kind = Kind::Broken;

@@ -9,6 +9,7 @@
 #include <concepts>
 #include <functional>
 #include <limits>
+#include <span>
 #include <stop_token>
 #include <type_traits>
 
@@ -176,10 +177,19 @@ struct JsonTally {
     std::size_t peakCost = 0;   ///< The most bytes that the document and the lexer were counted to take at once.
 };
 
+/// A field whose every valid text is short: a string that is the value of `key` may have at most `longest` characters.
+struct JsonShortText {
+    std::string_view key;
+    std::size_t longest = 0;
+};
+
 /// Bounds that a reader of one kind of file sets beyond the general ones: what is longer than any of its fields needs
 /// is refused as soon as it is met, before memory is spent on it, and before the rest of it is read.
 struct JsonLimits {
     std::size_t longestText = std::numeric_limits<std::size_t>::max(); ///< Characters in a string.
+    /// Fields with a bound of their own, below `longestText`, wherever their key stands. It holds for a string that is
+    /// the key's value itself, not for the strings of a list or an object there.
+    std::span<const JsonShortText> shortTexts;
     std::size_t longestList = std::numeric_limits<std::size_t>::max(); ///< Items in an array.
     /// Characters in a key: the longest field name of any record has 22 ("ExplosionChainReaction"), and this leaves
     /// room for those to come.

@@ -15,6 +15,9 @@ inline constexpr int kMaxPictureSide = 1024;
 inline constexpr std::size_t kMostPictureBytes =
     std::size_t{kMaxPictureSide} * (1 + std::size_t{kMaxPictureSide} * 8) + (std::size_t{1} << 20);
 
+/// A picture that a file keeps as text has two characters for each of its bytes: no longer text is one.
+inline constexpr std::size_t kMostPictureText = 2 * kMostPictureBytes;
+
 /// RGBA8 pixels with straight alpha, row 0 at the bottom.
 struct Picture {
     int width = 0;

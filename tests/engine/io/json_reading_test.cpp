@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -91,14 +92,19 @@ struct Notes {
 
 TEST(JsonReading, WhatPassesABoundIsRefusedBeforeItsEndWithItsFieldAndAShortQuote) {
     const std::size_t kLong = 1 << 20;
+    const std::size_t kBound = 4096;
+    const std::size_t kShortBound = 16;
     struct Case {
         std::string text;
         Kind kind;
         std::string described;
+        std::size_t readAtMost = 3 * kBound; ///< Characters, for a text that is refused.
     };
     const std::vector<Case> cases{
-        {R"({"type":")" + std::string(kLong, 't') + R"("})", Kind::TextTooLong,
-         "\"type\" is a text longer than 4096 characters"},
+        {R"({"picture":")" + std::string(kLong, 'p') + R"("})", Kind::TextTooLong,
+         "\"picture\" is a text longer than 4096 characters"},
+        {R"({"scale":2,"type":")" + std::string(kLong, 't') + R"("})", Kind::TextTooLong,
+         "\"type\" is a text longer than 16 characters", 64},
         {R"({")" + std::string(kLong, 'a') + R"(":1})", Kind::KeyTooLong,
          "a key \"" + std::string(40, 'a') + "…\" is longer than any field's name"},
         {R"({"scale":1)" + std::string(kLong, '0') + "}", Kind::NumberTooLong,
@@ -106,15 +112,23 @@ TEST(JsonReading, WhatPassesABoundIsRefusedBeforeItsEndWithItsFieldAndAShortQuot
         {R"({"icon":[)" + Repeated("1,", kLong) + "1]}", Kind::ListTooLong,
          "\"icon\" is a list longer than 4096 items"},
         {"{\n\"type\": \"a\",\n  \"scale\" 2}", Kind::Broken, "Broken JSON at line 3, column 12"},
+        // A field's own bound holds for its value alone: not for the texts in a list or an object under its key, nor
+        // for a text "type" or the value of the key after it.
+        {R"({"type":")" + std::string(kShortBound, 't') + R"(","note":"type","tag":")" + std::string(100, 'g') +
+             R"(","list":{"type":[")" + std::string(100, 'l') + R"("]},"deep":{"type":{"a":")" + std::string(100, 'a') +
+             R"("}},"count":{"type":7,"name":")" + std::string(100, 'n') + R"("}})",
+         Kind::None, ""},
     };
+    const std::array shortTexts{JsonShortText{"type", kShortBound}};
     for (const Case& each : cases) {
         JsonTally tally;
         const JsonFault fault =
-            ReadJson(each.text, kNoWalk, {.longestText = 4096, .longestList = 4096, .tally = &tally});
+            ReadJson(each.text, kNoWalk,
+                     {.longestText = kBound, .shortTexts = shortTexts, .longestList = kBound, .tally = &tally});
         EXPECT_EQ(fault.kind, each.kind) << each.described;
         EXPECT_EQ(fault.Describe(), each.described);
-        EXPECT_LT(tally.characters, each.kind == Kind::Broken ? each.text.size() + 1 : 3 * std::size_t{4096})
-            << each.described;
+        const bool isRefusedEarly = each.kind != Kind::Broken && each.kind != Kind::None;
+        EXPECT_LE(tally.characters, isRefusedEarly ? each.readAtMost : each.text.size()) << each.described;
     }
 }
 
