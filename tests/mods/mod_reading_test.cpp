@@ -177,10 +177,16 @@ TEST_F(ModReading, TheCardsOfAListOpenedWhileTheLoaderIsAtWorkFollowWhatItLoadsA
     FinishLoading();
     play->Frames(2);
 
-    std::map<std::string, std::string> notes;
-    for (const Ref<ModButtonLinks>& card : FindAll<ModButtonLinks>()) notes[card->fileName] = card->refusal->text;
-    EXPECT_EQ(notes["Anvil.jovmod"], "");
-    EXPECT_EQ(notes["Anvil.v2.jovmod"], "It has the id of Anvil.jovmod");
+    // The notes are told again whenever anything changes in the list, a switch flipped on another card, say.
+    for (int told = 0; told < 2; ++told) {
+        SCOPED_TRACE(told);
+        std::map<std::string, Ref<ModButtonLinks>> cards;
+        for (const Ref<ModButtonLinks>& card : FindAll<ModButtonLinks>()) cards[card->fileName] = card;
+        EXPECT_EQ(cards["Anvil.jovmod"]->refusal->text, "");
+        EXPECT_EQ(cards["Anvil.v2.jovmod"]->refusal->text, "It has the id of Anvil.jovmod");
+        EXPECT_FALSE(cards["Anvil.v2.jovmod"]->toggle->interactable);
+        FindAll<GetModsList>().front()->UpdateNotes();
+    }
 }
 
 TEST_F(ModReading, AFileDeletedWhileItIsReadIsToldSoAndReadAgainWhenItIsBack) {

@@ -158,15 +158,17 @@ void ModButtonLinks::UpdateNote(std::size_t& taken) {
         return ShowNote(*this, where.empty() ? facts_->refusal : facts_->refusal + " It stops at " + where + ".", true);
     }
     if (!failure_.empty()) return ShowNote(*this, failure_, true);
-    if (!toggle->IsOn() || LoadedFrom(file)) return ShowNote(*this, "", false);
+    if (LoadedFrom(file)) return ShowNote(*this, "", false);
 
     // What the loader refused for another reason than room, it will refuse again, and switching it changes nothing.
-    if (std::string refused = LastRefusal(file); !refused.empty()) {
+    // Its switch shows it off, so the file's own switch tells whether the loader tried it.
+    if (std::string refused = LastRefusal(file); !refused.empty() && facts_->header.isActivated) {
         isRefused = true;
         toggle->interactable = false;
         toggle->SetOnSilently(false);
         return ShowNote(*this, std::move(refused), true);
     }
+    if (!toggle->IsOn()) return ShowNote(*this, "", false);
     if (const std::string first = HolderOfId(facts_->id, file); !first.empty())
         return ShowNote(*this, "It has the id of " + first, true);
     std::string noRoom = MemoryRefusal(facts_->memory, taken);
