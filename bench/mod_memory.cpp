@@ -120,26 +120,16 @@ private:
     TemporaryFolder data_;
 };
 
+/// The arguments of the benchmarks, each a list of what is installed or done.
+using Arguments = std::vector<std::int64_t>;
+
 /// Every large file, as a mod.
-void EachLargeFile(benchmark::internal::Benchmark* bench) {
-    bench->ArgName("mods");
-    for (const Installed installed : {kEightLarge, kFillerInPicture, kFillerInIcon, kLargeValid, kColliders,
-                                      kManyEmptyTexts, kLongType, kLongKey, kTooLarge})
-        bench->Arg(installed);
-}
-
+const Arguments kEachLargeFile = {kEightLarge,     kFillerInPicture, kFillerInIcon, kLargeValid, kColliders,
+                                  kManyEmptyTexts, kLongType,        kLongKey,      kTooLarge};
 /// The large files that make a card of their own in the list of installed mods, each alone there.
-void EachLargeCard(benchmark::internal::Benchmark* bench) {
-    bench->ArgName("mods");
-    for (const Installed installed :
-         {kFillerInPicture, kFillerInIcon, kLargeValid, kColliders, kManyEmptyTexts, kLongType, kLongKey, kTooLarge})
-        bench->Arg(installed);
-}
-
-void WhatIsInstalled(benchmark::internal::Benchmark* bench) {
-    bench->ArgName("mods");
-    for (const Installed installed : {kEightLarge, kFillerInPicture, kFillerInIcon}) bench->Arg(installed);
-}
+const Arguments kEachLargeCard = {kFillerInPicture, kFillerInIcon, kLargeValid, kColliders,
+                                  kManyEmptyTexts,  kLongType,     kLongKey,    kTooLarge};
+const Arguments kWhatIsInstalled = {kEightLarge, kFillerInPicture, kFillerInIcon};
 
 /// Through the same window, renderer and sound device as the game.
 void Menu(benchmark::State& state) {
@@ -208,25 +198,44 @@ Waits WaitsOfMenuAndSandbox(const Path& data) {
     return waits;
 }
 
-void Loading(benchmark::State& state) {
-    const Mods mods(state);
-    std::vector<double> frames;
-    std::vector<double> sandboxes;
+/// A time that each try measures, in seconds, reported as the median of the tries in milliseconds. Without a name it
+/// is left out.
+struct Timed {
+    const char* name;
+    double mostMilliseconds;
+};
+
+/// Tries `play` in processes of its own, and reports the medians of the times that it returns, named by `timed`, and
+/// the most memory of them. The first time is the try's own; not a number there is a failure, which `failure` tells.
+template <std::size_t N>
+void ReportTries(benchmark::State& state, const char* failure, const std::array<Timed, N>& timed,
+                 const std::function<std::array<double, N>()>& play) {
+    std::array<std::vector<double>, N> times;
     double megabytes = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const auto [frame, sandbox, peak] = InNewProcess<3>([&] {
-            const Waits waits = WaitsOfMenuAndSandbox(mods.Data());
-            return std::array{waits.longestFrame, waits.sandbox, PeakMegabytes()};
+        const std::array<double, N + 1> measured = InNewProcess<N + 1>([&] {
+            std::array<double, N + 1> all{};
+            std::ranges::copy(play(), all.begin());
+            all[N] = PeakMegabytes();
+            return all;
         });
-        if (std::isnan(frame)) return state.SkipWithError("the game did not start, or its mods did not load");
-        frames.push_back(frame);
-        sandboxes.push_back(sandbox);
-        megabytes = std::max(megabytes, peak);
-        state.SetIterationTime(frame);
+        if (std::isnan(measured[0])) return state.SkipWithError(failure);
+        for (std::size_t i = 0; i < N; ++i) times[i].push_back(measured[i]);
+        megabytes = std::max(megabytes, measured[N]);
+        state.SetIterationTime(measured[0]);
     }
-    ReportAtMost(state, "sandbox_ms", 1000 * Median(sandboxes), kMostMapMilliseconds);
-    ReportAtMost(state, "longest_frame_ms", 1000 * Median(frames), kMostFrameMilliseconds);
+    for (std::size_t i = 0; i < N; ++i)
+        if (timed[i].name) ReportAtMost(state, timed[i].name, 1000 * Median(times[i]), timed[i].mostMilliseconds);
     ReportAtMost(state, "peak_mb", megabytes, kMostMegabytes);
+}
+
+void Loading(benchmark::State& state) {
+    const Mods mods(state);
+    ReportTries<2>(state, "the game did not start, or its mods did not load",
+                   {{{"longest_frame_ms", kMostFrameMilliseconds}, {"sandbox_ms", kMostMapMilliseconds}}}, [&] {
+                       const Waits waits = WaitsOfMenuAndSandbox(mods.Data());
+                       return std::array{waits.longestFrame, waits.sandbox};
+                   });
 }
 
 /// From the tap on the button until the list is drawn.
@@ -263,61 +272,49 @@ double DrawnFrameSeconds(Playtest& game) {
 /// together. The switch of a refused mod is fixed, and its tap is timed all the same.
 void Switching(benchmark::State& state) {
     const Mods mods(state);
-    std::vector<double> lists;
-    std::vector<double> switches;
-    double megabytes = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const auto [list, flip, peak] = InNewProcess<3>([&] {
-            Playtest game({.folders = {.data = mods.Data()}, .renderer = true, .waitForWorkers = false});
-            const auto busy = [] {
-                const auto saving = std::ranges::any_of(FindAll<ModButtonLinks>(), &ModButtonLinks::IsSaving);
-                return IsLoadingMods() || FileGate::Instance().IsBusy() || saving;
-            };
-            // The virtual clock runs far ahead of the work beside the frames.
-            for (double waited = 0; busy() && waited < kMostLoadingSeconds;)
-                waited += WallSecondsOf([&] { game.Frames(1); });
-            if (busy()) return std::array{std::nan(""), std::nan(""), std::nan("")};
-            game.DrawCalls();
-            // Until the work that it started is over, and for a while after.
-            const auto longestFrom = [&](double longest) {
-                for (double waited = 0; busy() && waited < kMostLoadingSeconds;) {
-                    const double frame = DrawnFrameSeconds(game);
-                    longest = std::max(longest, frame);
-                    waited += frame;
-                }
-                for (int settling = static_cast<int>(kSettlingSeconds / kFrameSeconds); settling > 0; --settling)
-                    longest = std::max(longest, DrawnFrameSeconds(game));
-                return longest;
-            };
-            const auto tapped = [&](const char* place) {
-                const Vec2 pixel = game.PixelOf(place);
-                const double down = WallSecondsOf([&] {
-                    game.Down(0, Pixels{pixel});
-                    game.DrawCalls();
-                });
-                return std::max(down, WallSecondsOf([&] {
-                                    game.Up(0);
-                                    game.DrawCalls();
-                                }));
-            };
-            const double listed = longestFrom(tapped("Mods"));
-            const Ref<ModButtonLinks> card = FindFirst<ModButtonLinks>();
-            const bool wasOn = card && card->toggle->IsOn();
-            const double flipped = longestFrom(tapped("Active"));
-            // The switch of a usable mod has to have been flipped and written.
-            if (!card || (!card->isRefused && card->toggle->IsOn() == wasOn))
-                return std::array{std::nan(""), std::nan(""), std::nan("")};
-            return std::array{listed, flipped, PeakMegabytes()};
-        });
-        if (std::isnan(list)) return state.SkipWithError("the game did not start, or the switch did not flip");
-        lists.push_back(list);
-        switches.push_back(flip);
-        megabytes = std::max(megabytes, peak);
-        state.SetIterationTime(std::max(list, flip));
-    }
-    ReportAtMost(state, "list_frame_ms", 1000 * Median(lists), kMostFrameMilliseconds);
-    ReportAtMost(state, "switch_frame_ms", 1000 * Median(switches), kMostFrameMilliseconds);
-    ReportAtMost(state, "peak_mb", megabytes, kMostMegabytes);
+    const std::array<Timed, 2> timed{
+        {{"list_frame_ms", kMostFrameMilliseconds}, {"switch_frame_ms", kMostFrameMilliseconds}}};
+    ReportTries<2>(state, "the game did not start, or the switch did not flip", timed, [&] {
+        Playtest game({.folders = {.data = mods.Data()}, .renderer = true, .waitForWorkers = false});
+        const auto busy = [] {
+            const auto saving = std::ranges::any_of(FindAll<ModButtonLinks>(), &ModButtonLinks::IsSaving);
+            return IsLoadingMods() || FileGate::Instance().IsBusy() || saving;
+        };
+        // The virtual clock runs far ahead of the work beside the frames.
+        for (double waited = 0; busy() && waited < kMostLoadingSeconds;)
+            waited += WallSecondsOf([&] { game.Frames(1); });
+        if (busy()) return std::array{std::nan(""), std::nan("")};
+        game.DrawCalls();
+        // Until the work that it started is over, and for a while after.
+        const auto longestFrom = [&](double longest) {
+            for (double waited = 0; busy() && waited < kMostLoadingSeconds;) {
+                const double frame = DrawnFrameSeconds(game);
+                longest = std::max(longest, frame);
+                waited += frame;
+            }
+            for (int settling = static_cast<int>(kSettlingSeconds / kFrameSeconds); settling > 0; --settling)
+                longest = std::max(longest, DrawnFrameSeconds(game));
+            return longest;
+        };
+        const auto tapped = [&](const char* place) {
+            const Vec2 pixel = game.PixelOf(place);
+            const double down = WallSecondsOf([&] {
+                game.Down(0, Pixels{pixel});
+                game.DrawCalls();
+            });
+            return std::max(down, WallSecondsOf([&] {
+                                game.Up(0);
+                                game.DrawCalls();
+                            }));
+        };
+        const double listed = longestFrom(tapped("Mods"));
+        const Ref<ModButtonLinks> card = FindFirst<ModButtonLinks>();
+        const bool wasOn = card && card->toggle->IsOn();
+        const double flipped = longestFrom(tapped("Active"));
+        // The switch of a usable mod has to have been flipped and written.
+        if (!card || (!card->isRefused && card->toggle->IsOn() == wasOn)) return std::array{std::nan(""), std::nan("")};
+        return std::array{listed, flipped};
+    });
 }
 
 /// What the player taps while a large mod is still being read, with the frames going on beside the reading.
@@ -330,86 +327,55 @@ enum Tapped { kMap, kModsButton };
 void TapWhileReading(benchmark::State& state) {
     const Mods mods(state);
     const bool isMap = state.range(1) == kMap;
-    std::vector<double> frames;
-    std::vector<double> maps;
-    double megabytes = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const auto [frame, map, peak] = InNewProcess<3>([&] {
-            const std::array unread{std::nan(""), std::nan(""), std::nan("")};
-            Playtest game({.folders = {.data = mods.Data()}, .renderer = true, .waitForWorkers = false});
-            // The player sees the menu before tapping in it.
-            game.DrawCalls();
-            if (!FileGate::Instance().IsBusy()) return unread;
-            double longest = 0;
-            double built = 0;
-            int building = 0;
-            std::string scene = World::Current().SceneName();
-            // Each frame is drawn to the end, as in `FrameSeconds`.
-            const auto timed = [&](const std::function<void()>& work) {
-                const double seconds = WallSecondsOf([&] {
-                    work();
-                    game.DrawCalls();
-                });
-                // The frame that changes the scene builds the new one, and the next draws it first.
-                if (World::Current().SceneName() != scene) {
-                    scene = World::Current().SceneName();
-                    building = 2;
-                }
-                if (building > 0) {
-                    --building;
-                    built += seconds;
-                } else {
-                    longest = std::max(longest, seconds);
-                }
-                return seconds;
-            };
-            const Vec2 button = game.PixelOf(isMap ? "Flatgrass" : "Mods");
-            timed([&] { game.Down(0, Pixels{button}); });
-            timed([&] { game.Up(0); });
-            const auto reading = [] { return IsLoadingMods() || FileGate::Instance().IsBusy(); };
-            for (double waited = 0; reading() && waited < kMostLoadingSeconds;)
-                waited += timed([&] { game.Frames(1); });
-            if (reading()) return unread;
-            for (int settling = static_cast<int>(kSettlingSeconds / kFrameSeconds); settling > 0; --settling)
-                timed([&] { game.Frames(1); });
-            return std::array{longest, built, PeakMegabytes()};
-        });
-        if (std::isnan(frame)) return state.SkipWithError("the file was read before the tap, or never");
-        frames.push_back(frame);
-        maps.push_back(map);
-        megabytes = std::max(megabytes, peak);
-        state.SetIterationTime(frame);
-    }
-    ReportAtMost(state, "longest_frame_ms", 1000 * Median(frames), kMostFrameMilliseconds);
-    if (isMap) ReportAtMost(state, "map_ms", 1000 * Median(maps), kMostMapMilliseconds);
-    ReportAtMost(state, "peak_mb", megabytes, kMostMegabytes);
+    const std::array<Timed, 2> timed{
+        {{"longest_frame_ms", kMostFrameMilliseconds}, {isMap ? "map_ms" : nullptr, kMostMapMilliseconds}}};
+    ReportTries<2>(state, "the file was read before the tap, or never", timed, [&] {
+        const std::array unread{std::nan(""), std::nan("")};
+        Playtest game({.folders = {.data = mods.Data()}, .renderer = true, .waitForWorkers = false});
+        // The player sees the menu before tapping in it.
+        game.DrawCalls();
+        if (!FileGate::Instance().IsBusy()) return unread;
+        double longest = 0;
+        double built = 0;
+        int building = 0;
+        std::string scene = World::Current().SceneName();
+        // Each frame is drawn to the end, as in `FrameSeconds`.
+        const auto timed = [&](const std::function<void()>& work) {
+            const double seconds = WallSecondsOf([&] {
+                work();
+                game.DrawCalls();
+            });
+            // The frame that changes the scene builds the new one, and the next draws it first.
+            if (World::Current().SceneName() != scene) {
+                scene = World::Current().SceneName();
+                building = 2;
+            }
+            if (building > 0) {
+                --building;
+                built += seconds;
+            } else {
+                longest = std::max(longest, seconds);
+            }
+            return seconds;
+        };
+        const Vec2 button = game.PixelOf(isMap ? "Flatgrass" : "Mods");
+        timed([&] { game.Down(0, Pixels{button}); });
+        timed([&] { game.Up(0); });
+        const auto reading = [] { return IsLoadingMods() || FileGate::Instance().IsBusy(); };
+        for (double waited = 0; reading() && waited < kMostLoadingSeconds;) waited += timed([&] { game.Frames(1); });
+        if (reading()) return unread;
+        for (int settling = static_cast<int>(kSettlingSeconds / kFrameSeconds); settling > 0; --settling)
+            timed([&] { game.Frames(1); });
+        return std::array{longest, built};
+    });
 }
 
-void WhatIsReadAndTapped(benchmark::internal::Benchmark* bench) {
-    bench->ArgNames({"mods", "tap"});
-    for (const Installed installed : {kFillerInPicture, kLargeValid})
-        for (const Tapped tapped : {kMap, kModsButton}) bench->Args({installed, tapped});
-}
-
-/// The second argument is whether the player goes on into a sandbox and spawns two of a mod that loaded, if any.
-void Peak(benchmark::State& state) {
-    const Mods mods(state);
+/// The most memory that a process of its own has had once it has played `play`.
+void ReportPeak(benchmark::State& state, const std::function<void()>& play) {
     double megabytes = 0;
     for ([[maybe_unused]] auto iteration : state) {
         megabytes = InNewProcess([&] {
-            Playtest game({.folders = {.data = mods.Data()}, .renderer = true});
-            game.WaitUntil([] { return !IsLoadingMods(); }, kMostLoadingSeconds);
-            game.DrawCalls();
-            if (state.range(1) != 0) {
-                game.Scene(scenes::Sandbox, "Flatgrass");
-                game.WaitUntil([] { return !IsLoadingMods(); }, kMostLoadingSeconds);
-                game.Camera({150, 2}, 4);
-                if (!SpawnButtonsList::modedObjects.empty())
-                    for (const float x : {149.5f, 150.5f})
-                        game.Spawn(SpawnButtonsList::modedObjects.at(0).name, {x, 1});
-                game.Wait(1);
-                game.DrawCalls();
-            }
+            play();
             return PeakMegabytes();
         });
         if (std::isnan(megabytes)) return state.SkipWithError("the game did not start");
@@ -418,10 +384,23 @@ void Peak(benchmark::State& state) {
     ReportAtMost(state, "peak_mb", megabytes, kMostMegabytes);
 }
 
-void WhatIsInstalledAndWhere(benchmark::internal::Benchmark* bench) {
-    bench->ArgNames({"mods", "sandbox"});
-    for (const Installed installed : {kEightLarge, kFillerInPicture, kFillerInIcon})
-        for (const int sandbox : {0, 1}) bench->Args({installed, sandbox});
+/// The second argument is whether the player goes on into a sandbox and spawns two of a mod that loaded, if any.
+void Peak(benchmark::State& state) {
+    const Mods mods(state);
+    ReportPeak(state, [&] {
+        Playtest game({.folders = {.data = mods.Data()}, .renderer = true});
+        game.WaitUntil([] { return !IsLoadingMods(); }, kMostLoadingSeconds);
+        game.DrawCalls();
+        if (state.range(1) != 0) {
+            game.Scene(scenes::Sandbox, "Flatgrass");
+            game.WaitUntil([] { return !IsLoadingMods(); }, kMostLoadingSeconds);
+            game.Camera({150, 2}, 4);
+            if (!SpawnButtonsList::modedObjects.empty())
+                for (const float x : {149.5f, 150.5f}) game.Spawn(SpawnButtonsList::modedObjects.at(0).name, {x, 1});
+            game.Wait(1);
+            game.DrawCalls();
+        }
+    });
 }
 
 constexpr const char* kLargeSave = "Large";
@@ -453,10 +432,7 @@ private:
     TemporaryFolder data_;
 };
 
-void EachLargeSave(benchmark::internal::Benchmark* bench) {
-    bench->ArgName("save");
-    for (const SaveInstalled save : {kFillerSave, kEmptyTextsSave}) bench->Arg(save);
-}
+const Arguments kEachLargeSave = {kFillerSave, kEmptyTextsSave};
 
 /// Times each frame of `frames`, drawn, and returns the longest.
 double LongestOf(Playtest& game, int frames) {
@@ -534,21 +510,14 @@ void LargeSaveFrames(benchmark::State& state) {
 void LargeSavePeak(benchmark::State& state) {
     const LargeSave save(state);
     const bool draggable = LargeSave::IsUsable(state);
-    double megabytes = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        megabytes = InNewProcess([&] {
-            Playtest game({.folders = {.data = save.Data()}, .renderer = true});
-            game.Scene(scenes::Sandbox, "Flatgrass");
-            game.Tap("Saves");
-            if (draggable) game.Drag(kLargeSave, Vec2(150, 3));
-            game.Wait(1);
-            game.DrawCalls();
-            return PeakMegabytes();
-        });
-        if (std::isnan(megabytes)) return state.SkipWithError("the game did not start");
-        state.SetIterationTime(1);
-    }
-    ReportAtMost(state, "peak_mb", megabytes, kMostMegabytes);
+    ReportPeak(state, [&] {
+        Playtest game({.folders = {.data = save.Data()}, .renderer = true});
+        game.Scene(scenes::Sandbox, "Flatgrass");
+        game.Tap("Saves");
+        if (draggable) game.Drag(kLargeSave, Vec2(150, 3));
+        game.Wait(1);
+        game.DrawCalls();
+    });
 }
 
 /// Five humans of the largest living mod, saved and then spawned again from the drawer: the most memory before that
@@ -647,85 +616,67 @@ void IntoTheEditor(Playtest& game) {
     LoadScene(scenes::ModEditor);
 }
 
-void EditorArguments(benchmark::internal::Benchmark* bench) {
-    bench->ArgName("beside");
-    for (const BesideTheEditor beside : {kOneFiller, kThreeFillers, kOneLargeValid}) bench->Arg(beside);
-}
+const std::array<Timed, 1> kLongestFrame{{{"longest_frame_ms", kMostFrameMilliseconds}}};
 
 /// From the main menu into the mod editor, until its open panel has come up with every choice read.
 void EditorOpenPanel(benchmark::State& state) {
     const EditorMods mods(state);
-    std::vector<double> frames;
-    double megabytes = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const auto [frame, peak] = InNewProcess<2>([&] {
-            Playtest game(AsPlayed(mods.Data()));
-            IntoTheEditor(game);
-            return std::array{LongestFrameUntil(ChooserIsUp), PeakMegabytes()};
-        });
-        if (std::isnan(frame)) return state.SkipWithError("the editor did not start, or its panel did not come up");
-        frames.push_back(frame);
-        megabytes = std::max(megabytes, peak);
-        state.SetIterationTime(frame);
-    }
-    ReportAtMost(state, "longest_frame_ms", 1000 * Median(frames), kMostFrameMilliseconds);
-    ReportAtMost(state, "peak_mb", megabytes, kMostMegabytes);
+    ReportTries<1>(state, "the editor did not start, or its panel did not come up", kLongestFrame, [&] {
+        Playtest game(AsPlayed(mods.Data()));
+        IntoTheEditor(game);
+        return std::array{LongestFrameUntil(ChooserIsUp)};
+    });
 }
 
 /// From the choice of the large mod in the open panel until it stands on the stage, ready to be edited.
 void EditorOpenMod(benchmark::State& state) {
     const EditorMods mods(state);
-    std::vector<double> frames;
-    double megabytes = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const auto [frame, peak] = InNewProcess<2>([&] {
-            Playtest game(AsPlayed(mods.Data()));
-            IntoTheEditor(game);
-            if (std::isnan(LongestFrameUntil(ChooserIsUp))) return std::array{std::nan(""), std::nan("")};
-            const Ref<SpawnModPrefabLoaded> choice = FindFirst<SpawnModPrefabLoaded>();
-            if (!choice) return std::array{std::nan(""), std::nan("")};
-            // The tap's own frame does the choosing.
-            double longest = WallSecondsOf([&] {
-                choice->SpawnPrefab();
-                World::Current().RunFrame(kFrameSeconds);
-                Renderer::Current()->Screenshot();
-            });
-            longest = std::max(longest, LongestFrameUntil([] {
-                                   return ModEditor::StagedObject() && ModEditor::canDragCamera &&
-                                          !FileGate::Instance().IsBusy();
-                               }));
-            return std::array{longest, PeakMegabytes()};
+    ReportTries<1>(state, "the editor did not start, or the mod did not open", kLongestFrame, [&] {
+        Playtest game(AsPlayed(mods.Data()));
+        IntoTheEditor(game);
+        const std::array failed{std::nan("")};
+        if (std::isnan(LongestFrameUntil(ChooserIsUp))) return failed;
+        const Ref<SpawnModPrefabLoaded> choice = FindFirst<SpawnModPrefabLoaded>();
+        if (!choice) return failed;
+        // The tap's own frame does the choosing.
+        const double choosing = WallSecondsOf([&] {
+            choice->SpawnPrefab();
+            World::Current().RunFrame(kFrameSeconds);
+            Renderer::Current()->Screenshot();
         });
-        if (std::isnan(frame)) return state.SkipWithError("the editor did not start, or the mod did not open");
-        frames.push_back(frame);
-        megabytes = std::max(megabytes, peak);
-        state.SetIterationTime(frame);
-    }
-    ReportAtMost(state, "longest_frame_ms", 1000 * Median(frames), kMostFrameMilliseconds);
-    ReportAtMost(state, "peak_mb", megabytes, kMostMegabytes);
+        const double standing = LongestFrameUntil(
+            [] { return ModEditor::StagedObject() && ModEditor::canDragCamera && !FileGate::Instance().IsBusy(); });
+        return std::array{std::max(choosing, standing)};
+    });
 }
 
-BENCHMARK(Menu)->Apply(WhatIsInstalled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Loading)->Apply(EachLargeFile)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ModsList)
-    ->Apply(WhatIsInstalled)
-    ->Arg(kLargeValid)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(Switching)->Apply(EachLargeCard)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(TapWhileReading)->Apply(WhatIsReadAndTapped)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Peak)->Apply(WhatIsInstalledAndWhere)->Iterations(1)->UseManualTime();
-BENCHMARK(LargeSaveFrames)->Apply(EachLargeSave)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(LargeSavePeak)->Apply(EachLargeSave)->Iterations(1)->UseManualTime();
-BENCHMARK(SavedLivingHumans)->Iterations(1)->UseManualTime();
-BENCHMARK(EditorOpenPanel)->Apply(EditorArguments)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(EditorOpenMod)
-    ->Arg(kOneLargeValid)
+/// Three tries, each in a process of its own and timed by hand.
+void ThreeTries(benchmark::internal::Benchmark* bench) {
+    bench->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+/// One try, for its memory alone.
+void OneTry(benchmark::internal::Benchmark* bench) {
+    bench->Iterations(1)->UseManualTime();
+}
+
+BENCHMARK(Menu)->ArgName("mods")->ArgsProduct({kWhatIsInstalled})->Apply(ThreeTries);
+BENCHMARK(Loading)->ArgName("mods")->ArgsProduct({kEachLargeFile})->Apply(ThreeTries);
+BENCHMARK(ModsList)->ArgName("mods")->ArgsProduct({kWhatIsInstalled})->Arg(kLargeValid)->Apply(ThreeTries);
+BENCHMARK(Switching)->ArgName("mods")->ArgsProduct({kEachLargeCard})->Apply(ThreeTries);
+BENCHMARK(TapWhileReading)
+    ->ArgNames({"mods", "tap"})
+    ->ArgsProduct({{kFillerInPicture, kLargeValid}, {kMap, kModsButton}})
+    ->Apply(ThreeTries);
+BENCHMARK(Peak)->ArgNames({"mods", "sandbox"})->ArgsProduct({kWhatIsInstalled, {0, 1}})->Apply(OneTry);
+BENCHMARK(LargeSaveFrames)->ArgName("save")->ArgsProduct({kEachLargeSave})->Apply(ThreeTries);
+BENCHMARK(LargeSavePeak)->ArgName("save")->ArgsProduct({kEachLargeSave})->Apply(OneTry);
+BENCHMARK(SavedLivingHumans)->Apply(OneTry);
+BENCHMARK(EditorOpenPanel)
     ->ArgName("beside")
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->ArgsProduct({{kOneFiller, kThreeFillers, kOneLargeValid}})
+    ->Apply(ThreeTries);
+BENCHMARK(EditorOpenMod)->ArgName("beside")->Arg(kOneLargeValid)->Apply(ThreeTries);
 
 } // namespace
 } // namespace jovra

@@ -125,6 +125,20 @@ protected:
         case Stop::Anywhere: EXPECT_LE(facts->charactersRead, size); break;
         }
     }
+
+    /// Each of the files in `folder` was told, with its words, and read within the budget.
+    void ExpectEachTold(const std::vector<HostileFile>& hostile, const std::map<std::string, std::string>& said,
+                        const char* folder) const {
+        for (const HostileFile& file : hostile) {
+            const auto line = said.find(file.name);
+            if (line == said.end()) {
+                ADD_FAILURE() << "nothing tells of " << file.name << " (" << file.about << ")";
+                continue;
+            }
+            ExpectClear(file, data / folder / file.name, line->second);
+            ExpectWithinBudget(file, data / folder / file.name);
+        }
+    }
 };
 
 TEST_F(HostileFiles, EachModIsRefusedWithItsReasonOnItsCardAndTheGoodOnesLoadAndSpawn) {
@@ -139,15 +153,7 @@ TEST_F(HostileFiles, EachModIsRefusedWithItsReasonOnItsCardAndTheGoodOnesLoadAnd
     FinishLoading(120);
 
     const std::map<std::string, std::string> said = Reasons(LoaderLines(), "", " is corrupted! ");
-    for (const HostileFile& file : hostile) {
-        const auto line = said.find(file.name);
-        if (line == said.end()) {
-            ADD_FAILURE() << "the loader says nothing of " << file.name << " (" << file.about << ")";
-            continue;
-        }
-        ExpectClear(file, data / "Mods" / file.name, line->second);
-        ExpectWithinBudget(file, data / "Mods" / file.name);
-    }
+    ExpectEachTold(hostile, said, "Mods");
 
     play->Tap("Mods");
     play->Frames(2);
@@ -206,15 +212,7 @@ TEST_F(HostileFiles, EachSaveIsRefusedAndToldAndSpawnsNothingAndTheGoodOnesSpawn
 
     const std::vector<std::string> lines(LogLines().begin(), LogLines().end());
     const std::map<std::string, std::string> said = Reasons(lines, "Broken save: ", ": ");
-    for (const HostileFile& file : hostile) {
-        const auto line = said.find(file.name);
-        if (line == said.end()) {
-            ADD_FAILURE() << "nothing tells of " << file.name << " (" << file.about << ")";
-            continue;
-        }
-        ExpectClear(file, data / "Saves" / file.name, line->second);
-        ExpectWithinBudget(file, data / "Saves" / file.name);
-    }
+    ExpectEachTold(hostile, said, "Saves");
     EXPECT_THAT(FindFirst<Announcer>()->Get<ui::Label>()->text, testing::HasSubstr("Broken save: "));
 
     std::vector<std::string> buttons;
