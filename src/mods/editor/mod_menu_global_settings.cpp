@@ -61,7 +61,6 @@ Ref<Object> ModMenuGlobalSettings::StagedObject() {
 
 void ModMenuGlobalSettings::OnCreate() {
     if (const Outcome made = MakeFolder(ModsFolder()); !made) Log(made.error);
-    Run(MoveModsOutOfOlderFolder());
 
     physicMaterials = physicMaterialsPublic;
     types = typesPublic;
@@ -84,6 +83,9 @@ void ModMenuGlobalSettings::OnCreate() {
     colliderColors.clear();
     canDragCamera = false;
     ResetFileData();
+    // Last: when the older folder's files have been read already, the move runs to its end at once, and it refreshes
+    // the chooser set above.
+    Run(MoveModsOutOfOlderFolder());
 }
 
 } // namespace jovra

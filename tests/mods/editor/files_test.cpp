@@ -1,8 +1,10 @@
+#include "engine/core/worker.h"
 #include "mods/editor/installed_mods.h"
 #include "mods/editor/mod_packer.h"
 #include "mods/editor/tabs.h"
 #include "mods/mod_memory.h"
 #include "mods/mod_text.h"
+#include "storage/file_gate.h"
 #include "studio.h"
 #include "world/spawn/spawn_buttons_list.h"
 
@@ -173,6 +175,9 @@ TEST_F(ModFiles, TheChooserGathersTheOlderFolderAndPassesOverBrokenFiles) {
     ASSERT_TRUE(CopyFile(ModFile("Buoy"), older / "Moved.jovmod") && WriteText(older / "Buoy.jovmod", "{}"));
     ASSERT_TRUE(WriteText(ModFile("An empty one"), "") && WriteText(ModFile("Broken"), "{\"type"));
     ASSERT_TRUE(WriteText(ModFile("Corrupt"), R"({"convertVersion":2,"parts":[{"mainTexture":"A"}]})"));
+    // Read already, as the drawer's pages may have read them, so that nothing is waited for as the editor starts.
+    for (const char* name : {"Moved.jovmod", "Buoy.jovmod"}) FileGate::Instance().Facts(older / name);
+    WaitForWorkers();
 
     Scene(scenes::ModEditor);
     EXPECT_TRUE(Shows("Moved") && Shows("Buoy"));
